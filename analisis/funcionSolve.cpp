@@ -1,0 +1,4 @@
+// Placeholder body, replaced by the real implementation.
+#include "analisis/funcionSolve.h"
+
+void funcionSolve() {}

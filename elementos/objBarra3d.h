@@ -1,0 +1,154 @@
+// A straight prismatic 3D frame member (Euler-Bernoulli beam-column) between a
+// start node and an end node, twelve DOFs. It owns its geometry, section,
+// material, loads per case and per combination and, after the analysis, its end
+// displacements, end forces and the coefficients of its elastic curves.
+//
+// Local axes: x from the start node to the end node; y and z the principal axes
+// of the section, fixed by the angles beta, gamma and the roll alfa.
+// Local DOF order: u, v, w, thx, thy, thz at the start node, then at the end node.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <Eigen/Dense>
+
+class objBarra3d {
+public:
+    objBarra3d();
+    objBarra3d(objBarra3d&&) = default;
+    objBarra3d& operator=(objBarra3d&&) = default;
+    objBarra3d(const objBarra3d&) = default;
+    objBarra3d& operator=(const objBarra3d&) = default;
+
+    // --- identity, end nodes, geometry, transformation, DOFs ---
+    void resetFlags();
+    void setNoBarraInterna(int n);
+    int getNoBarraInterna() const;
+    void setNoBarraUsuario(int n);
+    int getNoBarraUsuario() const;
+    void setNudoInicio(int interno, double x, double y, double z);
+    void setNudoFinal(int interno, double x, double y, double z);
+    void setNudoInicioUsuario(int n);
+    void setNudoFinalUsuario(int n);
+    int getNudoInicioInterno() const;
+    int getNudoFinalInterno() const;
+    int getNudoInicioUsuario() const;
+    int getNudoFinalUsuario() const;
+    double getXi() const;
+    double getYi() const;
+    double getZi() const;
+    double getXf() const;
+    double getYf() const;
+    double getZf() const;
+    void calcLongitudesAngulos();
+    double getLongitud() const;
+    void setRotacion(double thetaGrados);
+    double getAlfa() const;
+    double getBeta() const;
+    double getGamma() const;
+    double getAlfaDeg() const;
+    double getBetaDeg() const;
+    double getGammaDeg() const;
+    Eigen::MatrixXd getT();
+    Eigen::VectorXi getGdl();
+
+    // --- section and material ---
+    void setSeccionRectangular(double b, double h);
+    void setSeccionGenerica(double area, double inerciaY, double inerciaZ, double modJ);
+    void setModuloEyPoisson(double modE, double nu);
+    void setPesoEspecifico(double peso);
+    void setNombreDeSeccion(std::string nombre);
+    std::string getNombreDeSeccion() const;
+    bool getBoolSeccion() const;
+    Eigen::MatrixXd getPerimetroSeccion() const;
+    double getArea() const;
+    double getIy() const;
+    double getIz() const;
+    double getModE() const;
+    double getModG() const;
+    double getModJ() const;
+
+    // --- stiffness ---
+    Eigen::MatrixXd getKLocal();
+    Eigen::MatrixXd getKGlobal();
+
+    // --- loads, combinations, equivalent nodal loads ---
+    void setDistribuidaLocalX(std::string nombreCarga, double px1, double px2);
+    void setDistribuidaLocalY(std::string nombreCarga, double qy1, double qy2);
+    void setDistribuidaLocalZ(std::string nombreCarga, double qz1, double qz2);
+    void setDistribuidaLocalT(std::string nombreCarga, double t);
+    void setDistribuidaGlobal(std::string nombreCarga, double q1, double q2, double dX, double dY,
+                              double dZ);
+    void setCombo(std::string nombreCombo, double factor, std::string nombreCarga);
+    std::vector<std::string> getEtiquetasCombo() const;
+    Eigen::MatrixXd getMatrizCargasCombo() const;
+    double getFxIniCombo(int j) const;
+    double getFxFinCombo(int j) const;
+    double getFyIniCombo(int j) const;
+    double getFyFinCombo(int j) const;
+    double getFzIniCombo(int j) const;
+    double getFzFinCombo(int j) const;
+    double getTCombo(int j) const;
+    Eigen::MatrixXd getCargasEquivalentesLocales();
+    Eigen::MatrixXd getCargasEquivalentesGlobales();
+
+    // --- end forces and internal-force functions ---
+    // U: the structure displacement table, one row per DOF, one column per combination.
+    void setDesplazamientos(const Eigen::MatrixXd& U);
+    void calcConstantesY();
+    void calcConstantesZ();
+    Eigen::MatrixXd getFuerzasExtremos();
+    Eigen::MatrixXd getSolicitacionAxial(int j, int n);
+    Eigen::MatrixXd getSolicitacionVy(int j, int n) const;
+    Eigen::MatrixXd getSolicitacionMy(int j, int n) const;
+    Eigen::MatrixXd getSolicitacionVz(int j, int n) const;
+    Eigen::MatrixXd getSolicitacionMz(int j, int n) const;
+    double getXVYcero(int j);
+    double getXVZcero(int j);
+    double getMymax(int j);
+    double getMzmax(int j);
+
+    // --- deflected shape ---
+    Eigen::MatrixXd getBarraDeformada(int j, int n, double escala) const;
+
+private:
+    int flag[20];
+    int noBarraInterna;
+    int noBarraUsuario;
+    int nudoInicioInterno;
+    int nudoFinalInterno;
+    int nudoInicioUsuario;
+    int nudoFinalUsuario;
+    double xi, yi, zi;
+    double xf, yf, zf;
+    std::string nombreDeSeccion;
+    double A, Iy, Iz, J;
+    double E, poisson, G;
+    double pesoEspecifico;
+    double PI;
+    Eigen::MatrixXd perimetroSeccion;
+    std::vector<std::string> etiquetasLocales;
+    Eigen::MatrixXd cargasLocales;
+    std::vector<std::string> etiquetasGlobales;
+    Eigen::MatrixXd cargasGlobales;
+    std::vector<std::string> etiquetasCombo;
+    Eigen::MatrixXd cargasCombo;
+    Eigen::MatrixXd cargasEquivLocales;
+    Eigen::MatrixXd cargasEquivGlobales;
+    Eigen::MatrixXd desplazGlobales;
+    Eigen::MatrixXd desplazLocales;
+    Eigen::MatrixXd fuerzasExtremos;
+    Eigen::VectorXd aY, aZ, q1Y, q1Z, c1Y, c1Z, c2Y, c2Z, c3Y, c3Z, c4Y, c4Z;
+    double xVYcero, xVZcero;
+    double longitud;
+    double alfa;
+    double beta;
+    double gamma;
+    Eigen::VectorXi gdl;
+    Eigen::Matrix3d rotAlfa, rotBeta, rotGamma;
+    Eigen::MatrixXd T;
+    Eigen::MatrixXd Tt;
+    Eigen::MatrixXd kLocal;
+    Eigen::MatrixXd kGlobal;
+};

@@ -1,0 +1,4 @@
+// Placeholder body, replaced by the real implementation.
+#include "modelo/funcionLeerArchivo.h"
+
+void funcionLeerArchivo() {}

@@ -1,0 +1,6 @@
+// Builds the whole model (nodes, members, supports, sections, rotations, loads,
+// combinations, display settings) from the file named by nombreArchivo.
+// Requires nudo and barra to be empty.
+#pragma once
+
+void funcionLeerArchivo();

@@ -1,0 +1,72 @@
+// A joint of the space frame: six degrees of freedom (X, Y, Z translations,
+// then rotations about X, Y, Z), its supports, point loads per load case,
+// combined loads per combination and, after the solution, its results.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <Eigen/Dense>
+
+class objNudo3d {
+public:
+    objNudo3d();
+
+    void setCoordenadas(double x, double y, double z);
+    void setNoNudoUsuario(int n);
+    void setNoNudoInterno(int n);  // also numbers the six DOFs 6n+1 ... 6n+6
+    void setApoyo(int a0, int a1, int a2, int a3, int a4, int a5);
+    void setCargaPuntual(std::string nombreCarga, double px, double py, double pz, double mx,
+                         double my, double mz);
+    void setCombo(std::string nombreCombo, double factor, std::string nombreCarga);
+    // Take this node's six rows out of the structure tables (one row per DOF).
+    void setDesplazamientos(const Eigen::MatrixXd& U);
+    void setReacciones(const Eigen::MatrixXd& R);
+
+    double getX() const;
+    double getY() const;
+    double getZ() const;
+    int getNoNudoUsuario() const;
+    int getNoNudoInterno() const;
+    Eigen::VectorXi getGdl() const;
+    Eigen::VectorXi getApoyo() const;
+    Eigen::VectorXi getVectorApoyo() const;
+    Eigen::MatrixXd getCargasCombo() const;
+    int getCantidadDeCombos() const;
+    std::string getNombreCombo(int i) const;
+    int getNumeroDeCombo(std::string nombre) const;
+
+    double getPxCombo(int k) const;
+    double getPyCombo(int k) const;
+    double getPzCombo(int k) const;
+    double getMxCombo(int k) const;
+    double getMyCombo(int k) const;
+    double getMzCombo(int k) const;
+
+    double getDesplazamientoX(int k) const;
+    double getDesplazamientoY(int k) const;
+    double getDesplazamientoZ(int k) const;
+    double getGiroX(int k) const;
+    double getGiroY(int k) const;
+    double getGiroZ(int k) const;
+
+    double getReaccionRx(int k) const;
+    double getReaccionRy(int k) const;
+    double getReaccionRz(int k) const;
+    double getReaccionMx(int k) const;
+    double getReaccionMy(int k) const;
+    double getReaccionMz(int k) const;
+
+private:
+    int noNudoInterno;
+    int noNudoUsuario;
+    double x, y, z;
+    std::vector<std::string> nombresCargasPuntuales;
+    Eigen::MatrixXd cargasPuntuales;  // one row per point load, 6 columns
+    Eigen::VectorXi apoyo;            // 6 restraint codes
+    Eigen::VectorXi gdl;              // 6 one-based DOF numbers
+    std::vector<std::string> nombresCombos;
+    Eigen::MatrixXd cargasCombo;          // 6 x combinations
+    Eigen::MatrixXd desplazamientosNudo;  // 6 x combinations
+    Eigen::MatrixXd reaccionesNudo;       // 6 x combinations
+};
