@@ -10,6 +10,7 @@ PAQUETES=(
   libgtest-dev googletest
   libsuitesparse-dev libopenblas-dev
   xvfb xauth xdotool imagemagick
+  clang libclang-rt-14-dev
 )
 
 faltan=()

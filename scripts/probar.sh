@@ -13,4 +13,7 @@ for modo in normal sanitizado; do
   echo "=== pruebas ($modo) ==="
   ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" || estado=1
 done
+# Short smoke run of every fuzz target (longer campaigns: scripts/fuzz.sh SEGUNDOS).
+echo "=== fuzz (humo) ==="
+bash scripts/fuzz.sh 60 || estado=1
 exit $estado

@@ -1,0 +1,18 @@
+// Fuzz target: the whole load of a model file followed by the analysis.
+#include <cstddef>
+#include <cstdint>
+
+#include "analisis/funcionSolve.h"
+#include "modelo/funcionLeerArchivo.h"
+#include "modelo/globales.h"
+#include "objetivoComun.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
+    silenciarSalida();
+    nombreArchivo = escribirEntrada(datos, tamano, ".txt");
+    nudo.clear();
+    barra.clear();
+    funcionLeerArchivo();
+    funcionSolve();
+    return 0;
+}

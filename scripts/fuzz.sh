@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each one for a given time.
+#   scripts/fuzz.sh SEGUNDOS [lector|modelo|dxf ...]
+# Seeds: the examples, the test models and the DXF fixtures. The growing corpus
+# and any crash, timeout or leak reproducer stay in build-fuzz/.
+# Exit status 0 when no target found a fault.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+segundos=${1:?uso: $0 SEGUNDOS [lector|modelo|dxf ...]}
+shift
+objetivos=("$@")
+[ ${#objetivos[@]} -gt 0 ] || objetivos=(lector modelo dxf)
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DVELMORA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build build-fuzz -j "$(nproc)" > /dev/null
+
+semillas() {
+  case "$1" in
+    lector|modelo) ls ejemplos/*.txt tests/modelos/*.txt 2>/dev/null || true ;;
+    dxf) ls ejemplos/*.dxf tests/dxf/fixturas/* 2>/dev/null || true ;;
+  esac
+}
+
+estado=0
+for o in "${objetivos[@]}"; do
+  corpus=build-fuzz/corpus-$o
+  artefactos=build-fuzz/artefactos-$o/
+  mkdir -p "$corpus" "$artefactos"
+  semillas "$o" | while read -r s; do cp -n "$s" "$corpus/" 2>/dev/null || true; done
+  dic=fuzz/diccionario_modelo.txt; largo=4096
+  [ "$o" = dxf ] && { dic=fuzz/diccionario_dxf.txt; largo=16384; }
+  echo "=== fuzz_$o: ${segundos} s ==="
+  if ! ./build-fuzz/fuzz/fuzz_$o "$corpus" -dict="$dic" -max_total_time="$segundos" \
+        -timeout=2 -rss_limit_mb=2048 -max_len="$largo" -print_final_stats=1 \
+        -artifact_prefix="$artefactos" 2>build-fuzz/fuzz_$o.log; then
+    estado=1
+    tail -40 build-fuzz/fuzz_$o.log
+  fi
+  grep -E "^stat::(number_of_executed_units|peak_rss_mb)" build-fuzz/fuzz_$o.log || true
+done
+exit $estado
