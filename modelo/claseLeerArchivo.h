@@ -1,28 +1,68 @@
 // Reader of the tagged input file. The file is a sequence of white-space
 // separated tokens; a tag is a token equal to the tag text (colon included).
-// Every query answers as if the file were scanned from its first token.
+// Every query answers as if the file were scanned from its first token: the
+// file is split into tokens once, when the path is given, and the positions of
+// every token are indexed, so each query costs only the tokens it returns.
+//
+// Values are the decimal number at the start of a token ("1-2" is 1). A value
+// token without a leading number, or one too large for a double or int, is
+// reported once per token, naming the file, the tag and the token.
 #pragma once
 
+#include <cstddef>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <Eigen/Dense>
 
 class claseLeerArchivo {
 public:
+    // Reads and tokenises the file; an unreadable file reads as an empty one.
     void setNombreArchivo(std::string nombre);
+    // Whether the file could be opened and read (an empty file is readable).
+    bool getArchivoLegible() const;
 
     int getNoEtiquetas(std::string etiqueta);
+    // Value after the last occurrence; -1 and a warning when the tag is absent.
     int getEntero(std::string etiqueta);
     double getReal(std::string etiqueta);
+    // Token after the n-th occurrence (n from 1); empty when there is none.
     std::string getString(std::string etiqueta, int n);
+    // Every run of numbers after the tag, row by row; 0 rows when the tag is
+    // absent or the numbers do not fill whole rows (then with a message).
     Eigen::MatrixXd getMatriz(std::string etiqueta, int columnas);
+    // The run of numbers starting k tokens after the n-th occurrence.
     std::vector<double> getMatrizEtiquetaRepetida(std::string etiqueta, int n, int k);
+    // Factor/name pairs starting k tokens after the n-th occurrence.
     std::vector<double> getFactoresEtiqueta(std::string etiqueta, int n, int k);
     std::vector<std::string> getNombresDeFactores(std::string etiqueta, int n, int k);
 
+    // True when every character is one of "1234567890+-.e" (also for "").
     static bool esNumero(const std::string& token);
 
 private:
+    using Posiciones = std::vector<std::size_t>;
+
+    const Posiciones& ocurrencias(const std::string& etiqueta) const;
+    // Position of the first token after the n-th occurrence plus k skipped
+    // tokens; false when the tag occurs fewer than n times.
+    bool inicioGrupo(const std::string& etiqueta, int n, int k, std::size_t& inicio) const;
+    std::size_t finDeNumeros(std::size_t inicio) const;
+    // Value of a token inside a run of numbers: 0 (reported) when unusable.
+    double valorEnBloque(std::size_t pos, const std::string& etiqueta);
+    // Value after each occurrence, in order, skipping occurrences whose value
+    // token was consumed by an earlier one; unusable values are reported and
+    // left out. Used by getEntero and getReal.
+    template <typename T>
+    bool ultimoValor(const std::string& etiqueta, bool (*convertir)(const std::string&, T&),
+                     T& valor);
+    void avisarUnaVez(std::size_t pos, const std::string& texto);
+
     std::string rutaArchivo;
+    bool legible = false;
+    std::vector<std::string> tokens;
+    std::unordered_map<std::string, Posiciones> indice;  // tag text -> its positions
+    std::set<std::size_t> avisados;                      // positions already reported
 };

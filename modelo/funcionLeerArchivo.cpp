@@ -1,4 +1,92 @@
-// Placeholder body, replaced by the real implementation.
 #include "modelo/funcionLeerArchivo.h"
 
-void funcionLeerArchivo() {}
+#include <iostream>
+
+#include "modelo/ajustesVisor.h"
+#include "modelo/cargaApoyosSecciones.h"
+#include "modelo/cargaCargas.h"
+#include "modelo/cargaCombos.h"
+#include "modelo/cargaNudosBarras.h"
+#include "modelo/claseLeerArchivo.h"
+#include "modelo/globales.h"
+
+namespace {
+
+void progreso(const char* linea) { std::cout << linea << std::endl; }
+
+// Members, sections and rolls; without a member table the section and roll
+// blocks are still read so that every member they name is reported.
+void cargarBarras(claseLeerArchivo& lector, const Eigen::MatrixXd& tablaBarras,
+                  const Numeracion& nudos, const Numeracion& barras) {
+    if (noBarras == 0) {
+        aplicarSeccionesRectangulares(lector, barras);
+        aplicarSeccionesGenericas(lector, barras);
+        aplicarRotaciones(lector, barras);
+        return;
+    }
+    crearBarras(tablaBarras, nudos);
+    progreso("transferencia de coord a barra[i] OK");
+    aplicarSeccionesRectangulares(lector, barras);
+    progreso("transferencia de secciones rect a barra[i] OK");
+    // After the rectangular ones: a member listed in both ends generic.
+    aplicarSeccionesGenericas(lector, barras);
+    progreso("transferencia de secciones gen a barra[i] OK");
+    if (lector.getNoEtiquetas("rotacionBarra:") > 0) {
+        aplicarRotaciones(lector, barras);
+        progreso("transferencia de rotaciones de barra OK");
+    }
+}
+
+}  // namespace
+
+void funcionLeerArchivo() {
+    claseLeerArchivo lector;
+    lector.setNombreArchivo(nombreArchivo);
+    if (!lector.getArchivoLegible())
+        std::cout << "No se puede leer el archivo de datos \"" << nombreArchivo
+                  << "\"; el modelo queda sin nudos ni barras" << std::endl;
+
+    const Eigen::MatrixXd tablaNudos = leerTablaNudos(lector);
+    noNudos = static_cast<int>(tablaNudos.rows());
+    std::cout << "lectura de nudos OK Num Nudos = " << noNudos << std::endl;
+    const Numeracion nudos = numerar(tablaNudos, "nudos:");
+
+    const Eigen::MatrixXd tablaBarras = leerTablaBarras(lector, nudos);
+    noBarras = static_cast<int>(tablaBarras.rows());
+    std::cout << "lectura de barras OK Num Barras = " << noBarras << std::endl;
+
+    punteroNudos = nudos.puntero;
+    progreso("punteros de nudos internos OK");
+    const Numeracion barras = numerar(tablaBarras, "barras:");
+    if (noBarras != 0) {
+        // Without members the previous map stays, as the viewer may still hold it.
+        punteroBarras = barras.puntero;
+        progreso("puntero de barras internas OK");
+    }
+
+    crearNudos(tablaNudos);
+    progreso("transferencia de coord a nudos[i] OK");
+    if (lector.getNoEtiquetas("apoyo:") > 0) {
+        aplicarApoyos(lector, nudos);
+        progreso("transferencia de apoyos a nudo[i] OK");
+    }
+    if (lector.getNoEtiquetas("puntual:") > 0) {
+        aplicarCargasPuntuales(lector, nudos);
+        progreso("transferencia de cargas puntuales a nudo[i] OK");
+    }
+    const std::vector<Combinacion> combinaciones = leerCombinaciones(lector);
+    noCombos = static_cast<int>(combinaciones.size());
+    if (noCombos != 0) {
+        aplicarCombosANudos(combinaciones);
+        progreso("transferencia de combos a nudo[i] OK");
+    }
+
+    cargarBarras(lector, tablaBarras, nudos, barras);
+    aplicarCargasDistribuidas(lector, barras);
+    if (noCombos != 0) {
+        aplicarCombosABarras(combinaciones);
+        progreso("transferencia de combos a barra[i] OK");
+    }
+
+    leerAjustesVisor(lector);
+}

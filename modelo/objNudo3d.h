@@ -36,6 +36,9 @@ public:
     std::string getNombreCombo(int i) const;
     int getNumeroDeCombo(std::string nombre) const;
 
+    // Per-combination queries: column k (zero-based). A column that does not
+    // exist reads as 0 (an empty name for getNombreCombo).
+
     double getPxCombo(int k) const;
     double getPyCombo(int k) const;
     double getPzCombo(int k) const;
@@ -58,6 +61,11 @@ public:
     double getReaccionMz(int k) const;
 
 private:
+    // Copies this node's six DOF rows of a structure table into destino; the
+    // message is printed instead when the columns differ from the combinations.
+    void extraerFilas(const Eigen::MatrixXd& tabla, Eigen::MatrixXd& destino,
+                      const char* mensajeCombos) const;
+
     int noNudoInterno;
     int noNudoUsuario;
     double x, y, z;

@@ -1,0 +1,17 @@
+// Supports of the nodes ("apoyo:") and sections, materials and rolls of the
+// members ("seccionRectangular:", "seccionGenerica:", "rotacionBarra:").
+#pragma once
+
+#include "modelo/claseLeerArchivo.h"
+#include "modelo/numeracion.h"
+
+// Each block's six restraint codes go to its nodes; a later block overrides.
+void aplicarApoyos(claseLeerArchivo& lector, const Numeracion& nudos);
+
+// Later blocks of one kind override earlier ones; the caller applies the
+// generic sections after the rectangular ones. Section or material values
+// that cannot be right are reported, naming the section, and stored anyway.
+void aplicarSeccionesRectangulares(claseLeerArchivo& lector, const Numeracion& barras);
+void aplicarSeccionesGenericas(claseLeerArchivo& lector, const Numeracion& barras);
+
+void aplicarRotaciones(claseLeerArchivo& lector, const Numeracion& barras);

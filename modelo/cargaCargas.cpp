@@ -1,0 +1,64 @@
+#include "modelo/cargaCargas.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "modelo/globales.h"
+#include "modelo/gruposEtiqueta.h"
+
+namespace {
+
+using Valores = std::vector<double>;
+
+struct TipoDistribuida {
+    const char* etiqueta;
+    std::size_t noValores;
+    const char* mensaje;
+    void (*aplicar)(objBarra3d& b, const std::string& caso, const Valores& v);
+};
+
+const TipoDistribuida tiposDistribuida[] = {
+    {"distribuidaLocalX:", 2, "transferencia de cargas Locales en X a barra[i] OK",
+     [](objBarra3d& b, const std::string& caso, const Valores& v) {
+         b.setDistribuidaLocalX(caso, v[0], v[1]);
+     }},
+    {"distribuidaLocalY:", 2, "transferencia de cargas Locales en Y a barra[i] OK",
+     [](objBarra3d& b, const std::string& caso, const Valores& v) {
+         b.setDistribuidaLocalY(caso, v[0], v[1]);
+     }},
+    {"distribuidaLocalZ:", 2, "transferencia de cargas Locales en Z a barra[i] OK",
+     [](objBarra3d& b, const std::string& caso, const Valores& v) {
+         b.setDistribuidaLocalZ(caso, v[0], v[1]);
+     }},
+    {"distribuidaLocalT:", 1, "transferencia de cargas Locales de torsión T a barra[i] OK",
+     [](objBarra3d& b, const std::string& caso, const Valores& v) {
+         b.setDistribuidaLocalT(caso, v[0]);
+     }},
+    {"distribuidaGlobal:", 5, "transferencia de cargas globales a barra[i] OK",
+     [](objBarra3d& b, const std::string& caso, const Valores& v) {
+         b.setDistribuidaGlobal(caso, v[0], v[1], v[2], v[3], v[4]);
+     }},
+};
+
+}  // namespace
+
+void aplicarCargasPuntuales(claseLeerArchivo& lector, const Numeracion& nudos) {
+    for (const GrupoEtiqueta& g : leerGrupos(lector, "puntual:", true, 6, nudos, "nudo")) {
+        const Valores& p = g.valores;
+        for (const int i : g.indices)
+            nudo[static_cast<std::size_t>(i)].setCargaPuntual(g.nombre, p[0], p[1], p[2], p[3],
+                                                              p[4], p[5]);
+    }
+}
+
+void aplicarCargasDistribuidas(claseLeerArchivo& lector, const Numeracion& barras) {
+    for (const TipoDistribuida& tipo : tiposDistribuida) {
+        if (lector.getNoEtiquetas(tipo.etiqueta) == 0) continue;
+        for (const GrupoEtiqueta& g :
+             leerGrupos(lector, tipo.etiqueta, true, tipo.noValores, barras, "barra"))
+            for (const int i : g.indices)
+                tipo.aplicar(barra[static_cast<std::size_t>(i)], g.nombre, g.valores);
+        std::cout << tipo.mensaje << std::endl;
+    }
+}

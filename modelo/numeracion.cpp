@@ -1,0 +1,76 @@
+#include "modelo/numeracion.h"
+
+#include <algorithm>
+
+#include "modelo/avisos.h"
+#include "modelo/numeros.h"
+
+namespace {
+
+std::string articulo(const std::string& elemento) { return elemento == "barra" ? "la " : "el "; }
+
+bool numeroValido(double v) {
+    int u = 0;
+    return truncarEntero(v, u) && u >= 0 && u <= maxNumeroUsuario;
+}
+
+}  // namespace
+
+int Numeracion::buscar(double v) const {
+    int u = 0;
+    if (!truncarEntero(v, u) || u < 0 || u >= puntero.size()) return -1;
+    const int fila = puntero(u);
+    // A gap in the numbering maps to row 0: only a row that carries u is a match.
+    if (fila < 0 || fila >= static_cast<int>(usuarios.size()) || usuarios[fila] != u) return -1;
+    return fila;
+}
+
+int Numeracion::buscarOAvisar(double v, const std::string& etiqueta,
+                              const std::string& elemento) const {
+    const int fila = buscar(v);
+    if (fila < 0)
+        avisar(etiqueta + " " + articulo(elemento) + elemento + " " + textoNumero(v) +
+               " no existe; se omite");
+    return fila;
+}
+
+Eigen::MatrixXd filasConNumeroValido(const Eigen::MatrixXd& tabla, const std::string& etiqueta) {
+    std::vector<Eigen::Index> validas;
+    for (Eigen::Index i = 0; i < tabla.rows(); ++i) {
+        if (numeroValido(tabla(i, 0)))
+            validas.push_back(i);
+        else
+            avisar(etiqueta + " el número " + textoNumero(tabla(i, 0)) +
+                   " no es válido (debe estar entre 0 y " + std::to_string(maxNumeroUsuario) +
+                   "); se omite su fila");
+    }
+    return filasSeleccionadas(tabla, validas);
+}
+
+Eigen::MatrixXd filasSeleccionadas(const Eigen::MatrixXd& tabla,
+                                   const std::vector<Eigen::Index>& filas) {
+    Eigen::MatrixXd resultado(static_cast<Eigen::Index>(filas.size()), tabla.cols());
+    for (std::size_t k = 0; k < filas.size(); ++k)
+        resultado.row(static_cast<Eigen::Index>(k)) = tabla.row(filas[k]);
+    return resultado;
+}
+
+Numeracion numerar(const Eigen::MatrixXd& tabla, const std::string& etiqueta) {
+    Numeracion numeracion;
+    for (Eigen::Index i = 0; i < tabla.rows(); ++i)
+        numeracion.usuarios.push_back(static_cast<int>(tabla(i, 0)));
+    if (numeracion.usuarios.empty()) return numeracion;
+    const int mayor = *std::max_element(numeracion.usuarios.begin(), numeracion.usuarios.end());
+    numeracion.puntero = Eigen::VectorXi::Zero(mayor + 1);
+    std::vector<bool> usado(static_cast<std::size_t>(mayor) + 1, false);
+    for (std::size_t i = 0; i < numeracion.usuarios.size(); ++i) {
+        const int u = numeracion.usuarios[i];
+        if (usado[static_cast<std::size_t>(u)])
+            avisar(etiqueta + " el número " + std::to_string(u) +
+                   " está repetido; las referencias a " + std::to_string(u) +
+                   " usan su última fila");
+        usado[static_cast<std::size_t>(u)] = true;
+        numeracion.puntero(u) = static_cast<int>(i);
+    }
+    return numeracion;
+}
