@@ -1,0 +1,104 @@
+#include "analisis/ensamblaje.h"
+
+#include <iostream>
+#include <vector>
+
+#include "modelo/globales.h"
+
+bool gdlEnRango(const Eigen::VectorXi& g, int n) {
+    return g.size() > 0 && g.minCoeff() >= 1 && g.maxCoeff() <= n;
+}
+
+namespace {
+
+void avisarBarraSinNudos(objBarra3d& b) {
+    std::cout << "Advertencia: la barra " << b.getNoBarraUsuario()
+              << " no tiene sus dos nudos asignados; no se incluye en el análisis" << std::endl;
+}
+
+// Adds the rows of a per-element load table into the structure table.
+void sumarFilas(Eigen::MatrixXd& destino, const Eigen::VectorXi& g, const Eigen::MatrixXd& cargas) {
+    for (Eigen::Index i = 0; i < g.size(); ++i) {
+        destino.row(g(i) - 1) += cargas.row(i);
+    }
+}
+
+}  // namespace
+
+Eigen::SparseMatrix<double> ensamblarRigidez(int n, BarrasDefectuosas& defectuosas) {
+    std::vector<Eigen::Triplet<double>> entradas;
+    entradas.reserve(static_cast<size_t>(barra.size()) * 144);
+    for (size_t indice = 0; indice < barra.size(); ++indice) {
+        objBarra3d& b = barra[indice];
+        const Eigen::VectorXi g = b.getGdl();
+        if (!gdlEnRango(g, n)) {
+            avisarBarraSinNudos(b);
+            continue;
+        }
+        const Eigen::MatrixXd k = b.getKGlobal();
+        if (!k.allFinite()) {
+            defectuosas.noFinitas.push_back(static_cast<int>(indice));
+            continue;
+        }
+        if (k.isZero(0.0)) {
+            defectuosas.sinRigidez.push_back(static_cast<int>(indice));
+        }
+        for (int c = 0; c < 12; ++c) {
+            for (int f = 0; f < 12; ++f) {
+                if (k(f, c) != 0.0) {
+                    entradas.emplace_back(g(f) - 1, g(c) - 1, k(f, c));
+                }
+            }
+        }
+    }
+    Eigen::SparseMatrix<double> K(n, n);
+    K.setFromTriplets(entradas.begin(), entradas.end());  // duplicates are summed
+    return K;
+}
+
+Eigen::MatrixXd ensamblarCargasNudos(int n, int nc) {
+    Eigen::MatrixXd P = Eigen::MatrixXd::Zero(n, nc);
+    for (const objNudo3d& nd : nudo) {
+        const Eigen::MatrixXd Q = nd.getCargasCombo();
+        if (Q.cols() != nc) {
+            // The node's point loads cannot be placed in the right columns.
+            std::cout << "Advertencia: el nudo " << nd.getNoNudoUsuario() << " tiene " << Q.cols()
+                      << " combinaciones y el modelo " << nc
+                      << "; sus cargas puntuales no se incluyen" << std::endl;
+            continue;
+        }
+        sumarFilas(P, nd.getGdl(), Q);
+    }
+    return P;
+}
+
+Eigen::MatrixXd ensamblarCargasBarras(int n, int nc) {
+    Eigen::MatrixXd F = Eigen::MatrixXd::Zero(n, nc);
+    for (objBarra3d& b : barra) {
+        const Eigen::VectorXi g = b.getGdl();
+        if (!gdlEnRango(g, n)) {
+            continue;  // already reported by the stiffness assembly
+        }
+        const Eigen::MatrixXd E = b.getCargasEquivalentesGlobales();
+        if (E.cols() != nc) {
+            std::cout << "Advertencia: la barra " << b.getNoBarraUsuario() << " tiene " << E.cols()
+                      << " combinaciones y el modelo " << nc
+                      << "; sus cargas distribuidas no se incluyen" << std::endl;
+            continue;
+        }
+        sumarFilas(F, g, E);
+    }
+    return F;
+}
+
+Eigen::VectorXi copiarApoyos(int n) {
+    Eigen::VectorXi r = Eigen::VectorXi::Zero(n);
+    for (const objNudo3d& nd : nudo) {
+        const Eigen::VectorXi g = nd.getGdl();
+        const Eigen::VectorXi a = nd.getVectorApoyo();
+        for (Eigen::Index i = 0; i < g.size() && i < a.size(); ++i) {
+            r(g(i) - 1) = a(i);
+        }
+    }
+    return r;
+}

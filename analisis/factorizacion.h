@@ -1,0 +1,30 @@
+// Cholesky factorisation of the reduced stiffness matrix (S = L*L^T, lower
+// triangle), factored once and solved for all combinations together. The
+// solver sees only this shape, so the method can change without touching it.
+#pragma once
+
+#include <memory>
+
+#include <Eigen/Dense>
+#include <Eigen/SparseCore>
+
+class Factorizacion {
+public:
+    virtual ~Factorizacion() = default;
+    virtual void factor(const Eigen::SparseMatrix<double>& S) = 0;
+    // One column of the result per column of B.
+    virtual Eigen::MatrixXd solve(const Eigen::MatrixXd& B) const = 0;
+    // Success when S proved positive definite.
+    virtual Eigen::ComputationInfo info() const = 0;
+    // L(k, k)^2 for every row of S, in the rows' own order: the stiffness that
+    // is left to a DOF once the DOFs eliminated before it are condensed out.
+    // Compared with the DOF's own diagonal it reveals a mechanism that rounding
+    // has turned into a tiny positive pivot. Empty after a failed factor.
+    virtual Eigen::VectorXd pivotes() const = 0;
+    // Row of S at which the factorisation broke down, or -1 when unknown or
+    // when it did not break down.
+    virtual int filaFallida() const = 0;
+};
+
+// The factorisation the solver uses.
+std::unique_ptr<Factorizacion> crearFactorizacion();

@@ -1,0 +1,53 @@
+#include "analisis/particion.h"
+
+std::vector<int> gdlLibres(const Eigen::VectorXi& restricciones) {
+    std::vector<int> libres;
+    for (Eigen::Index d = 0; d < restricciones.size(); ++d) {
+        if (restricciones(d) == 0) {
+            libres.push_back(static_cast<int>(d));
+        }
+    }
+    return libres;
+}
+
+Eigen::SparseMatrix<double> rigidezReducida(const Eigen::SparseMatrix<double>& K,
+                                            const std::vector<int>& libres) {
+    // Position of every DOF in the reduced system, -1 when held. The map keeps
+    // the order of the rows, so each column is filled already sorted.
+    std::vector<int> posicion(static_cast<size_t>(K.rows()), -1);
+    for (size_t i = 0; i < libres.size(); ++i) {
+        posicion[static_cast<size_t>(libres[i])] = static_cast<int>(i);
+    }
+    const int m = static_cast<int>(libres.size());
+    Eigen::SparseMatrix<double> S(m, m);
+    S.reserve(K.nonZeros());
+    for (int j = 0; j < m; ++j) {
+        S.startVec(j);
+        for (Eigen::SparseMatrix<double>::InnerIterator it(K, libres[static_cast<size_t>(j)]); it;
+             ++it) {
+            const int i = posicion[static_cast<size_t>(it.row())];
+            if (i >= 0) {
+                S.insertBack(i, j) = it.value();
+            }
+        }
+    }
+    S.finalize();
+    return S;
+}
+
+Eigen::MatrixXd cargasReducidas(const Eigen::MatrixXd& P, const Eigen::MatrixXd& F,
+                                const std::vector<int>& libres) {
+    Eigen::MatrixXd B(static_cast<Eigen::Index>(libres.size()), P.cols());
+    for (size_t i = 0; i < libres.size(); ++i) {
+        B.row(static_cast<Eigen::Index>(i)) = P.row(libres[i]) + F.row(libres[i]);
+    }
+    return B;
+}
+
+Eigen::MatrixXd expandir(const Eigen::MatrixXd& X, const std::vector<int>& libres, int n) {
+    Eigen::MatrixXd U = Eigen::MatrixXd::Zero(n, X.cols());
+    for (size_t i = 0; i < libres.size(); ++i) {
+        U.row(libres[i]) = X.row(static_cast<Eigen::Index>(i));
+    }
+    return U;
+}
