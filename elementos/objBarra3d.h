@@ -13,6 +13,8 @@
 
 #include <Eigen/Dense>
 
+#include "elementos/curvaElastica.h"
+
 class objBarra3d {
 public:
     objBarra3d();
@@ -113,6 +115,16 @@ public:
     Eigen::MatrixXd getBarraDeformada(int j, int n, double escala) const;
 
 private:
+    void actualizarRotaciones();
+    // Out-of-range combination indices read as a combination without load or
+    // results (zeros, no zero-shear point) instead of reading past the tables.
+    bool comboValido(int j) const;
+    double cargaCombo(int j, int columna) const;
+    bool gdlDentroDe(const Eigen::MatrixXd& U) const;
+    bool curvaCalculada(int j) const;
+    curvaElastica curvaY(int j) const;
+    curvaElastica curvaZ(int j) const;
+
     int flag[20];
     int noBarraInterna;
     int noBarraUsuario;

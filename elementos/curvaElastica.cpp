@@ -1,0 +1,49 @@
+#include "elementos/curvaElastica.h"
+
+#include <cmath>
+
+#include <Eigen/Dense>
+
+curvaElastica ajustarCurvaElastica(double L, double EI, double q1, double q2, double w1,
+                                   double dw1, double w2, double dw2) {
+    curvaElastica c;
+    c.q1 = q1;
+    if (L == 0) return c;
+    c.a = (q2 - q1) / L;
+    const double a = c.a;
+    const double L2 = L * L, L3 = L2 * L, L4 = L3 * L, L5 = L4 * L;
+    // Rows: value and slope at x = 0, value and slope at x = L.
+    Eigen::Matrix4d M;
+    M << 0,      0,      0, 1,
+         0,      0,      1, 0,
+         L3 / 6, L2 / 2, L, 1,
+         L2 / 2, L,      1, 0;
+    Eigen::Vector4d r;
+    r << EI * w1,
+         EI * dw1,
+         EI * w2 - a * L5 / 120 - q1 * L4 / 24,
+         EI * dw2 - a * L4 / 24 - q1 * L3 / 6;
+    const Eigen::Vector4d k = M.fullPivLu().solve(r);
+    c.c1 = k(0);
+    c.c2 = k(1);
+    c.c3 = k(2);
+    c.c4 = k(3);
+    return c;
+}
+
+double posicionCorteNulo(const curvaElastica& c, double L) {
+    const double h = c.a / 2, b = c.q1, k = c.c1;
+    double r1, r2;
+    if (h != 0) {  // a not-a-number h counts as non-zero, and its roots fail below
+        const double D = std::pow(b * b - 4 * h * k, 0.5);
+        r1 = (D - b) / (2 * h);
+        r2 = (-b - D) / (2 * h);
+    } else {
+        r1 = -k / b;
+        r2 = -1;
+    }
+    double x = -1;
+    if (r1 > 0 && r1 < L) x = r1;
+    if (r2 > 0 && r2 < L) x = r2;
+    return x;
+}
