@@ -1,0 +1,22 @@
+// The camera around the model: the model's box and the initial view, orbit and pan
+// with the mouse, zoom with the wheel. The camera is the eye (xCam, yCam, zCam) and
+// the look-at centre (xCentroObj, ...), with Z up; distCamObj follows every change.
+#pragma once
+
+// Bounding box of the nodes (always holding the origin), its diagonal and centre,
+// and the initial camera on the -X -Y side, above the top of the box.
+void funcionFronteraGraf();
+
+// freeglut mouse callback: state 0 pressed, 1 released; buttons 0 left, 1 middle,
+// 3 and 4 the wheel (zoom on release only, so one notch is one step).
+void mouseButton(int boton, int estado, int x, int y);
+
+// freeglut motion callback: middle drag orbits, left drag pans.
+void mouseMove(int x, int y);
+
+void zoomIn();
+void zoomOut();
+
+// Highest elevation the orbit reaches (radians): just short of straight above (or
+// below) the centre, so that the azimuth and the view's right direction stay defined.
+double elevacionMaxima();

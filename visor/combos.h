@@ -1,0 +1,26 @@
+// Load combinations as the viewer sees them. Combination j is switched by entry
+// 100 + j of flags, so only the first maxCombosVisor combinations can be shown;
+// the names come from the first node, and a model without nodes has none.
+#pragma once
+
+#include <string>
+
+constexpr int maxCombosVisor = 100;
+
+// Combinations draw() loops over: noCombos, at most maxCombosVisor.
+int combosDibujables();
+
+// Combinations listed in the overlay: those of the first node, at most maxCombosVisor.
+int combosListados();
+
+// Name of combination j as the first node holds it.
+std::string nombreCombo(int j);
+
+// Index of the combination called nombre (the last one if several are), -1 if none.
+int buscarCombo(const std::string& nombre);
+
+// Combination j is active when entry 100 + j of flags is odd.
+bool comboActivo(int j);
+
+// Writes a warning line when the model has more combinations than the viewer can show.
+void avisarCombosNoMostrables();

@@ -1,0 +1,23 @@
+// Perspective projection and view transform of the window.
+#pragma once
+
+struct PlanosRecorte {
+    double cerca, lejos;
+};
+
+// Near and far planes for an eye at distancia from the centre of a model of size
+// diagonal. A model in metres seen from an ordinary distance gets 0.01 (single
+// precision) and 1000; larger models or farther eyes scale both planes, and an eye
+// very close to the centre brings the near plane in with it, so that a model in any
+// consistent unit is seen whole from its initial view and while zooming.
+PlanosRecorte planosDeRecorte(double distancia, double diagonal);
+
+// freeglut reshape callback: viewport and projection for the new window size.
+void changeSize(int ancho, int alto);
+
+// Projection for the current window size and camera distance; called every frame,
+// because the planes follow the zoom.
+void aplicarProyeccion();
+
+// Modelview = look-at from the eye to the centre, Z up.
+void aplicarCamara();

@@ -1,0 +1,21 @@
+#include "visor/teclado.h"
+
+#include <cstdlib>
+
+#include <GL/freeglut.h>
+
+#include "visor/consola.h"
+#include "visor/reinicio.h"
+
+void teclado(unsigned char tecla, int, int) {
+    if (procesarTecla(tecla, glutGetModifiers())) {
+        std::exit(0);
+    }
+    glutPostRedisplay();
+}
+
+void tecladoEspecial(int tecla, int, int) {
+    if (tecla == GLUT_KEY_F5) {
+        reiniciarAnalisis();
+    }
+}
