@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 
 #include "tablaDxf.h"
 
@@ -112,8 +111,8 @@ std::string nombreDeSeccion(const std::vector<ParDxf>& pares, std::size_t i) {
 
 }  // namespace
 
-DibujoDxf extraerEntidades(const std::vector<ParDxf>& pares, const std::string& ruta,
-                           std::ostream& avisos) {
+std::optional<DibujoDxf> extraerEntidades(const std::vector<ParDxf>& pares,
+                                          const std::string& ruta, std::ostream& avisos) {
     DibujoDxf dibujo;
     bool hayEntidades = false;
     std::string seccion;
@@ -141,8 +140,7 @@ DibujoDxf extraerEntidades(const std::vector<ParDxf>& pares, const std::string& 
         i = fin;
     }
     if (!hayEntidades) {
-        avisos << "Advertencia: " << ruta
-               << " no tiene sección ENTITIES: el dibujo no tiene puntos ni líneas.\n";
+        return std::nullopt;
     }
     return dibujo;
 }

@@ -1,6 +1,7 @@
 // The POINT and LINE entities of a DXF drawing: the joints and the members.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ struct DibujoDxf {
 // whatever other groups stand around them; an absent coordinate is 0 and an absent
 // layer is "0", as DXF defines them. An entity with a value that is not a number, or
 // cut off by the end of the file, is skipped with a message on avisos naming the
-// file (ruta), the entity and the value.
-DibujoDxf extraerEntidades(const std::vector<ParDxf>& pares, const std::string& ruta,
-                           std::ostream& avisos);
+// file (ruta), the entity and the value. Pairs without an ENTITIES section are not a
+// drawing: the result is then std::nullopt.
+std::optional<DibujoDxf> extraerEntidades(const std::vector<ParDxf>& pares,
+                                          const std::string& ruta, std::ostream& avisos);

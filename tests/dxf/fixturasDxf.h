@@ -2,6 +2,7 @@
 #pragma once
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -13,17 +14,17 @@ inline std::string rutaFixtura(const std::string& nombre) {
 }
 
 // Entities of a DXF text; the messages of the reading are left in avisos.
-inline DibujoDxf dibujoDeTexto(const std::string& texto, const std::string& ruta,
+inline std::optional<DibujoDxf> dibujoDeTexto(const std::string& texto, const std::string& ruta,
                                std::string& avisos) {
     std::istringstream entrada(texto);
     std::ostringstream mensajes;
-    const DibujoDxf dibujo =
+    const std::optional<DibujoDxf> dibujo =
         extraerEntidades(leerParesDxf(entrada, ruta, mensajes), ruta, mensajes);
     avisos = mensajes.str();
     return dibujo;
 }
 
-inline DibujoDxf dibujoDeFixtura(const std::string& nombre, std::string& avisos) {
+inline std::optional<DibujoDxf> dibujoDeFixtura(const std::string& nombre, std::string& avisos) {
     std::ifstream archivo(rutaFixtura(nombre), std::ios::binary);
     std::ostringstream texto;
     texto << archivo.rdbuf();

@@ -45,13 +45,14 @@ TEST(EntidadesDxf, TodosLosDialectosDanLasMismasTablas) {
                              Dialecto{"dibujo_r12_crlf.dxf", "VIGA20x40"}}) {
         SCOPED_TRACE(d.fixtura);
         std::string avisos;
-        const DibujoDxf dibujo = dibujoDeFixtura(d.fixtura, avisos);
+        const std::optional<DibujoDxf> dibujo = dibujoDeFixtura(d.fixtura, avisos);
+        ASSERT_TRUE(dibujo);
         EXPECT_EQ(avisos, "");
-        EXPECT_EQ(dibujo.puntos, puntosDelDibujo());
-        EXPECT_EQ(dibujo.lineas, lineasDelDibujo());
+        EXPECT_EQ(dibujo->puntos, puntosDelDibujo());
+        EXPECT_EQ(dibujo->lineas, lineasDelDibujo());
         const std::vector<std::string> capas = {"COL30x30",  "COL30x30",  d.capaVigas,
                                                 d.capaVigas, d.capaVigas, "ARRIOSTRE"};
-        EXPECT_EQ(dibujo.capasLineas, capas);
+        EXPECT_EQ(dibujo->capasLineas, capas);
     }
 }
 
@@ -59,16 +60,17 @@ TEST(EntidadesDxf, TodosLosDialectosDanLasMismasTablas) {
 // with a message naming them; the entities around them are kept.
 TEST(EntidadesDxf, ValorNoNumericoYArchivoCortadoOmitenSoloSuEntidad) {
     std::string avisos;
-    const DibujoDxf dibujo = dibujoDeFixtura("dibujo_danado.dxf", avisos);
+    const std::optional<DibujoDxf> dibujo = dibujoDeFixtura("dibujo_danado.dxf", avisos);
+    ASSERT_TRUE(dibujo);
     Eigen::MatrixXd puntos(3, 4);
     puntos << 1, 0, 0, 0,
               2, 0, 0, 3,
               3, 5, 0, 3;
     Eigen::MatrixXd lineas(1, 7);
     lineas << 1, 0, 0, 0, 0, 0, 3;
-    EXPECT_EQ(dibujo.puntos, puntos);
-    EXPECT_EQ(dibujo.lineas, lineas);
-    EXPECT_EQ(dibujo.capasLineas, std::vector<std::string>{"COL30x30"});
+    EXPECT_EQ(dibujo->puntos, puntos);
+    EXPECT_EQ(dibujo->lineas, lineas);
+    EXPECT_EQ(dibujo->capasLineas, std::vector<std::string>{"COL30x30"});
     const std::string ruta = rutaFixtura("dibujo_danado.dxf");
     EXPECT_EQ(avisos,
               "Advertencia: " + ruta + ", línea 373: el archivo termina tras el código de "
@@ -82,26 +84,25 @@ TEST(EntidadesDxf, ValorNoNumericoYArchivoCortadoOmitenSoloSuEntidad) {
 // DXF gives an absent coordinate the value 0 and an absent layer the name "0".
 TEST(EntidadesDxf, GruposAusentesTomanLosValoresPorDefectoDeDxf) {
     std::string avisos;
-    const DibujoDxf dibujo = dibujoDeTexto(
+    const std::optional<DibujoDxf> dibujo = dibujoDeTexto(
         "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1.5\n21\n-2\n0\nPOINT\n30\n7\n0\nENDSEC\n",
         "d.dxf", avisos);
     Eigen::MatrixXd lineas(1, 7);
     lineas << 1, 1.5, 0, 0, 0, -2, 0;
     Eigen::MatrixXd puntos(1, 4);
     puntos << 1, 0, 0, 7;
-    EXPECT_EQ(dibujo.lineas, lineas);
-    EXPECT_EQ(dibujo.puntos, puntos);
-    EXPECT_EQ(dibujo.capasLineas, std::vector<std::string>{"0"});
+    ASSERT_TRUE(dibujo);
+    EXPECT_EQ(dibujo->lineas, lineas);
+    EXPECT_EQ(dibujo->puntos, puntos);
+    EXPECT_EQ(dibujo->capasLineas, std::vector<std::string>{"0"});
     EXPECT_EQ(avisos, "");
 }
 
-TEST(EntidadesDxf, ArchivoSinSeccionEntitiesLoDice) {
+// An empty file, or text that holds no ENTITIES section, is no drawing at all.
+TEST(EntidadesDxf, SinSeccionEntitiesNoHayDibujo) {
     std::string avisos;
-    const DibujoDxf dibujo =
-        dibujoDeTexto("0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nEOF\n", "d.dxf", avisos);
-    EXPECT_EQ(dibujo.puntos.rows(), 0);
-    EXPECT_EQ(dibujo.lineas.rows(), 0);
-    EXPECT_EQ(avisos,
-              "Advertencia: d.dxf no tiene sección ENTITIES: el dibujo no tiene puntos ni "
-              "líneas.\n");
+    for (const char* texto : {"", "0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nEOF\n"}) {
+        EXPECT_FALSE(dibujoDeTexto(texto, "d.dxf", avisos)) << texto;
+    }
+    EXPECT_TRUE(dibujoDeTexto("0\nSECTION\n2\nENTITIES\n0\nENDSEC\n", "d.dxf", avisos));
 }
