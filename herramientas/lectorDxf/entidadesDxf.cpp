@@ -42,17 +42,19 @@ int columnaDeCoordenada(int codigo) {
 }
 
 // "LINE (handle 2B, línea 120)"; R12 files may carry no handle.
-std::string nombreEntidad(const std::vector<ParDxf>& pares, std::size_t tipo, std::size_t fin) {
-    std::string nombre = pares[tipo].valor + " (";
-    for (std::size_t i = tipo + 1; i < fin; ++i) {
+std::string nombreEntidad(const std::vector<ParDxf>& pares, Entidad e) {
+    std::string nombre = pares[e.tipo].valor + " (";
+    for (std::size_t i = e.tipo + 1; i < e.fin; ++i) {
         if (pares[i].codigo == 5) {
             nombre += "handle " + pares[i].valor + ", ";
             break;
         }
     }
-    return nombre + "línea " + std::to_string(pares[tipo].linea) + ")";
+    return nombre + "línea " + std::to_string(pares[e.tipo].linea) + ")";
 }
 
+// Group 67 is 1 for an entity of a paper-space layout and absent or 0 in model space,
+// where the structure is drawn.
 std::optional<DatosEntidad> leerEntidad(const std::vector<ParDxf>& pares, Entidad e,
                                         const std::string& ruta, std::ostream& avisos) {
     DatosEntidad datos;
@@ -68,7 +70,7 @@ std::optional<DatosEntidad> leerEntidad(const std::vector<ParDxf>& pares, Entida
         }
         double valor = 0.0;
         if (!convertirReal(par.valor, valor)) {
-            avisos << "Advertencia: " << ruta << ": " << nombreEntidad(pares, e.tipo, e.fin)
+            avisos << "Advertencia: " << ruta << ": " << nombreEntidad(pares, e)
                    << ": el grupo " << par.codigo << " vale \"" << par.valor
                    << "\", que no es un número; se omite la entidad.\n";
             return std::nullopt;
@@ -104,7 +106,7 @@ std::size_t siguienteCodigoCero(const std::vector<ParDxf>& pares, std::size_t de
 }
 
 // Section names stand in the group 2 that follows "0 SECTION".
-std::string nombreDeSeccion(const std::vector<ParDxf>& pares, std::size_t i) {
+std::string seccionQueAbre(const std::vector<ParDxf>& pares, std::size_t i) {
     const bool nombrada = i + 1 < pares.size() && pares[i + 1].codigo == 2;
     return nombrada ? pares[i + 1].valor : "";
 }
@@ -121,13 +123,13 @@ std::optional<DibujoDxf> extraerEntidades(const std::vector<ParDxf>& pares,
         const std::string& tipo = pares[i].valor;
         const std::size_t fin = siguienteCodigoCero(pares, i + 1);
         if (tipo == "SECTION") {
-            seccion = nombreDeSeccion(pares, i);
+            seccion = seccionQueAbre(pares, i);
             hayEntidades = hayEntidades || seccion == "ENTITIES";
         } else if (tipo == "ENDSEC") {
             seccion.clear();
         } else if (seccion == "ENTITIES" && (tipo == "POINT" || tipo == "LINE")) {
             if (fin == pares.size()) {
-                avisos << "Advertencia: " << ruta << ": " << nombreEntidad(pares, i, fin)
+                avisos << "Advertencia: " << ruta << ": " << nombreEntidad(pares, {i, fin})
                        << ": el archivo termina antes del final de la entidad; se omite la "
                           "entidad.\n";
                 break;
