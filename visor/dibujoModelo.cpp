@@ -82,7 +82,7 @@ Eigen::Vector3d puntoMedio(const objBarra3d& b) {
 void contornoSeccion(const objBarra3d& b) {
     // The outline's first row runs along local z, its second along local y.
     const Eigen::MatrixXd p = b.getPerimetroSeccion();
-    if (p.rows() < 2) return;
+    if (p.rows() < 2 || p.cols() < 2) return;
     MatrizGuardada m;
     entrarMarcoBarra(b, b.getXi(), b.getYi(), b.getZi());
     glTranslated(b.getLongitud() / 4, 0, 0);
@@ -110,15 +110,17 @@ void plotTagBarras(double h) {
 
 void plotSecciones(double h) {
     for (int i = 0; i < noBarras; ++i) {
-        // A member without a section has no name and no outline; asking for
-        // them would only repeat the member's console notice every frame.
-        if (!barraVisible(i) || !barra[i].getBoolSeccion()) continue;
+        if (!barraVisible(i)) continue;
         const objBarra3d& b = barra[i];
-        const Eigen::Vector3d c = puntoMedio(b);
-        const double o = separacionRotulo();
-        pincel(kRotuloBarra, 1);
-        drawTextoEscaladoFacing(c.x() + o, c.y() + o, c.z() + o, b.getNombreDeSeccion().c_str(), h,
-                                2);
+        // A member without a section has no name; asking for it would only
+        // repeat the member's console notice on every frame.
+        if (b.getBoolSeccion()) {
+            const Eigen::Vector3d c = puntoMedio(b);
+            const double o = separacionRotulo();
+            pincel(kRotuloBarra, 1);
+            drawTextoEscaladoFacing(c.x() + o, c.y() + o, c.z() + o,
+                                    b.getNombreDeSeccion().c_str(), h, 2);
+        }
         contornoSeccion(b);
     }
 }
