@@ -21,6 +21,8 @@ struct CasoOrientacion {
     double alfaDeg, betaDeg, gammaDeg;
 };
 
+void PrintTo(const CasoOrientacion& c, std::ostream* os) { *os << c.nombre; }
+
 // Expected axes by hand: y in the vertical plane of the member pointing up,
 // z = x cross y; vertical members take y = -X (up) or +X (down); a roll turns
 // y and z about x by the right-hand rule.

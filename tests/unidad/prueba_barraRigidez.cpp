@@ -37,6 +37,8 @@ struct CasoInercias {
     double esperado[6];
 };
 
+void PrintTo(const CasoInercias& c, std::ostream* os) { *os << c.nombre; }
+
 // Which stiffness each global direction takes, from the local axes of each
 // member: translation along local y bends about z (12 E Iz / L^3), along
 // local z about y (12 E Iy / L^3); rotation about local z gives 4 E Iz / L.

@@ -12,6 +12,8 @@ struct CasoRectangulo {
     double A, Iy, Iz, J;
 };
 
+void PrintTo(const CasoRectangulo& c, std::ostream* os) { *os << c.b << " x " << c.h; }
+
 // Closed forms: A = b h, Iy = b^3 h / 12, Iz = h^3 b / 12; J by the rectangle
 // approximation t^3 s (1/3 - 0.21 r (1 - r^4/12)), r = t/s, written out by hand.
 const CasoRectangulo casosRectangulo[] = {
