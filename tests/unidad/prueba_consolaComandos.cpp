@@ -1,0 +1,318 @@
+// The command console driven key by key, without a window: command chain, prompts,
+// immediate keys, modifier masks and scales.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cargarModelo.h"
+#include "modelo/globales.h"
+#include "visor/aislamiento.h"
+#include "visor/consola.h"
+#include "visor/estadoVisor.h"
+
+namespace {
+
+// Two columns and a beam, three load combinations; members numbered 3, 7, 5.
+const char* const modeloConsola = R"(
+nudos:
+  1  0 0 0
+  2  0 0 3
+  3  4 0 3
+  4  4 0 0
+barras:
+  3  1 2
+  7  2 3
+  5  4 3
+apoyo: 1 1 1 1 1 1  1 4
+seccionGenerica: S  0.1 0.001 0.002 0.001  2e8 0.3 0  3 7 5
+puntual: D  0 0 -10  0 0 0  2 3
+puntual: W  5 0 0  0 0 0  2
+combo: ELU  1.4 D
+combo: VIENTO  1.0 D  1.0 W
+combo: SERV  1.0 D
+)";
+
+const int interruptoresDeResultado[] = {3, 4, 5, 6, 7, 8, 10, 11};
+
+class ConsolaVisor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        cargarTexto(modeloConsola);
+        iniciarInterruptores();
+        comando.clear();
+        dialogo = dialogoInicial;
+        numeroComboCoincidente = -1;
+        nudosAislados.resize(0);
+        barrasAisladas.resize(0);
+        ajustarListasVisibles();
+        escalaTexto = escalaDef = escalaN = escalaVy = escalaMy = escalaCarga = escalaVz =
+            escalaMz = 1.0;
+    }
+
+    static bool teclear(const std::string& texto, int modificadores = 0) {
+        bool salir = false;
+        for (unsigned char c : texto) salir = procesarTecla(c, modificadores) || salir;
+        return salir;
+    }
+
+    // Types the line and presses Enter; returns whether the program must end.
+    static bool linea(const std::string& texto) {
+        teclear(texto);
+        return procesarTecla(13, 0);
+    }
+
+    static bool encendido(int entrada) { return flags[entrada] % 2 != 0; }
+};
+
+struct FilaInterruptor {
+    const char* comando;
+    int entrada;
+    const char* respuestaActivado;
+    const char* respuestaDesactivado;
+};
+
+// The switch rows of the chain, with the reply after the first and the second time.
+const std::vector<FilaInterruptor> filasInterruptor = {
+    {"plotEjes", 12, "Ingrese Comando:", "Ingrese Comando:"},
+    {"tagNudos", 0, "Ingrese Comando:", "Ingrese Comando:"},
+    {"tagBarras", 1, "Ingrese Comando:", "Ingrese Comando:"},
+    {"secciones", 2, "Ingrese Comando:", "Ingrese Comando:"},
+    {"plotDef", 3, "Deformaciones Activadas. Ingrese Comando:",
+     "Deformaciones Desactivadas. Ingrese Comando:"},
+    {"plotN", 4, "Fuerzas Axiales Activadas. Ingrese Comando:",
+     "Fuerzas Axiales Desactivadas. Ingrese Comando:"},
+    {"plotVy", 5, "Fuerzas Cortantes Y Activadas. Ingrese Comando:",
+     "Fuerzas Cortantes Y Desactivadas. Ingrese Comando:"},
+    {"plotMy", 6, "Momentos Flectores Y Activados. Ingrese Comando:",
+     "Momentos Flectores Y Desactivados. Ingrese Comando:"},
+    {"plotCarga", 7, "Graficacion de Cargas Activada. Ingrese Comando:",
+     "Graficacion de Cargas Desactivada. Ingrese Comando:"},
+    {"plotR", 8, "Graficacion de Reacciones Activada. Ingrese Comando:",
+     "Graficacion de Reacciones Desactivada. Ingrese Comando:"},
+    {"plotVz", 10, "Fuerzas Cortantes Z Activadas. Ingrese Comando:",
+     "Fuerzas Cortantes Z Desactivadas. Ingrese Comando:"},
+    {"plotMz", 11, "Momentos Flectores Z Activados. Ingrese Comando:",
+     "Momentos Flectores Z Desactivados. Ingrese Comando:"},
+    {"plotApoyos", 9, "Graficacion de Apoyos Activada. Ingrese Comando:",
+     "Graficacion de Apoyos Desactivada. Ingrese Comando:"},
+};
+
+}  // namespace
+
+TEST_F(ConsolaVisor, ArrancaConApoyosEjesValoresOrdenadasYEsferasEncendidos) {
+    for (int e = 0; e < 200; ++e) {
+        const bool esperado = e == 9 || e == 12 || e == 14 || e == 15 || e == 16;
+        EXPECT_EQ(encendido(e), esperado) << "entrada " << e;
+    }
+}
+
+// Every switch command turns its switch over and answers after the change; supports
+// and axes start on, so their first command turns them off.
+TEST_F(ConsolaVisor, CadaComandoDeInterruptorLoConmutaYResponde) {
+    for (const FilaInterruptor& f : filasInterruptor) {
+        SCOPED_TRACE(f.comando);
+        SetUp();
+        const bool inicial = encendido(f.entrada);
+        for (int vez = 0; vez < 2; ++vez) {
+            EXPECT_FALSE(linea(f.comando));
+            const bool ahora = encendido(f.entrada);
+            EXPECT_NE(ahora, vez == 0 ? inicial : !inicial);
+            EXPECT_EQ(dialogo, ahora ? f.respuestaActivado : f.respuestaDesactivado);
+            EXPECT_EQ(comando, "");
+        }
+    }
+}
+
+// Each result command clears the other seven; plotApoyos touches none of them.
+TEST_F(ConsolaVisor, LosDibujosDeResultadoSeExcluyen) {
+    for (const FilaInterruptor& f : filasInterruptor) {
+        if (f.entrada == 9 || f.entrada == 12 || f.entrada <= 2) continue;
+        SCOPED_TRACE(f.comando);
+        for (int e : interruptoresDeResultado) flags[e] = 1;
+        flags[f.entrada] = 0;
+        linea(f.comando);
+        for (int e : interruptoresDeResultado) EXPECT_EQ(encendido(e), e == f.entrada) << e;
+        linea("plotApoyos");
+        for (int e : interruptoresDeResultado) EXPECT_EQ(encendido(e), e == f.entrada) << e;
+    }
+    linea("plotDef");
+    linea("plotMz");
+    EXPECT_FALSE(encendido(3));
+    EXPECT_TRUE(encendido(11));
+}
+
+TEST_F(ConsolaVisor, NoTagsApagaLasTresEtiquetasSeaCualSeaSuEstado) {
+    flags[0] = 1;
+    flags[1] = 4;
+    flags[2] = 7;
+    linea("noTags");
+    EXPECT_EQ(flags[0], 0);
+    EXPECT_EQ(flags[1], 0);
+    EXPECT_EQ(flags[2], 0);
+    EXPECT_EQ(dialogo, "Ingrese Comando:");
+    linea("tagNudos");
+    EXPECT_TRUE(encendido(0));
+}
+
+TEST_F(ConsolaVisor, UnaLineaDesconocidaSoloSeBorra) {
+    int antes[200];
+    std::copy(std::begin(flags), std::end(flags), antes);
+    for (const char* l : {"plotn", "PLOTN", "plotN ", "hola", ""}) {
+        linea(l);
+        EXPECT_EQ(dialogo, dialogoInicial) << l;
+        EXPECT_EQ(comando, "");
+        EXPECT_TRUE(std::equal(std::begin(flags), std::end(flags), antes)) << l;
+    }
+}
+
+// Sequences of lines through both prompts: the reply, the prompt left open and the
+// switches that end up on.
+TEST_F(ConsolaVisor, LasDosPreguntasYLosComandosQueLasInterrumpen) {
+    struct Caso {
+        std::vector<std::string> lineas;
+        std::string dialogoFinal;
+        std::vector<int> encendidos;  // among 8 and 100..102
+        int barrasVisibles;
+    };
+    const std::string activado = "Combo Activado/Desactivado, OK. Ingrese Comando:";
+    const std::vector<Caso> casos = {
+        {{"combo"}, dialogoCombo, {}, 3},
+        {{"combo", "VIENTO"}, activado, {101}, 3},
+        {{"combo", "VIENTO", "combo", "VIENTO"}, activado, {}, 3},
+        {{"combo", "ELU", "combo", "SERV"}, activado, {100, 102}, 3},
+        {{"combo", "elu"}, "el combo no existe. Ingrese Comando:", {}, 3},
+        {{"combo", ""}, "el combo no existe. Ingrese Comando:", {}, 3},
+        {{"combo", "plotR"}, "Graficacion de Reacciones Activada. Ingrese Comando:", {8}, 3},
+        {{"combo", "combo"}, dialogoCombo, {}, 3},
+        {{"combo", "aislar"}, dialogoAislar, {}, 3},
+        {{"combo", "noAislar"}, "Ingrese Comando:", {}, 3},
+        {{"aislar"}, dialogoAislar, {}, 3},
+        {{"aislar", "7"}, "Ingrese Comando:", {}, 1},
+        {{"aislar", "combo"}, dialogoCombo, {}, 3},
+        {{"aislar", "combo", "ELU"}, activado, {100}, 3},
+        {{"aislar", "plotR"}, "Graficacion de Reacciones Activada. Ingrese Comando:", {8}, 3},
+        {{"aislar", "7", "noAislar"}, "Ingrese Comando:", {}, 3},
+        {{"aislar", "aislar"}, dialogoAislar, {}, 0},
+    };
+    for (const Caso& c : casos) {
+        std::string nombre;
+        for (const auto& l : c.lineas) nombre += "[" + l + "]";
+        SCOPED_TRACE(nombre);
+        SetUp();
+        for (const auto& l : c.lineas) linea(l);
+        EXPECT_EQ(dialogo, c.dialogoFinal);
+        for (int e : {8, 100, 101, 102}) {
+            const bool esperado =
+                std::find(c.encendidos.begin(), c.encendidos.end(), e) != c.encendidos.end();
+            EXPECT_EQ(encendido(e), esperado) << "entrada " << e;
+        }
+        EXPECT_EQ(barrasAisladas.sum(), c.barrasVisibles);
+    }
+}
+
+TEST_F(ConsolaVisor, LaBusquedaDeComboGuardaSuIndice) {
+    linea("combo");
+    linea("SERV");
+    EXPECT_EQ(numeroComboCoincidente, 2);
+    linea("combo");
+    linea("nada");
+    EXPECT_EQ(numeroComboCoincidente, -1);
+}
+
+// Backspace edits the line; '+' and '-' never reach it, nor do Alt keys.
+TEST_F(ConsolaVisor, TeclasDeEdicion) {
+    struct Caso {
+        std::vector<std::pair<unsigned char, int>> teclas;
+        std::string lineaFinal;
+    };
+    const std::vector<Caso> casos = {
+        {{{'a', 0}, {'b', 0}, {8, 0}}, "a"},
+        {{{8, 0}, {8, 0}, {'x', 0}}, "x"},
+        {{{'p', 0}, {'+', 0}, {'-', 1}, {'q', 0}}, "pq"},
+        {{{'T', 1}, {'t', 4}, {'x', 4}}, "T"},
+        {{{'t', 5}, {'n', 6}}, "tn"},  // Shift+Alt and Ctrl+Alt are not Alt
+        {{{1, 0}, {'A', 2}}, "\001A"},
+    };
+    for (const Caso& c : casos) {
+        comando.clear();
+        for (const auto& t : c.teclas) EXPECT_FALSE(procesarTecla(t.first, t.second));
+        EXPECT_EQ(comando, c.lineaFinal);
+    }
+    comando.clear();
+    teclear("plotN");
+    procesarTecla(8, 0);
+    teclear("N");
+    procesarTecla(13, 0);
+    EXPECT_TRUE(encendido(4));
+}
+
+TEST_F(ConsolaVisor, AltConTFNConmutaAlInstanteSinEnter) {
+    struct Caso {
+        unsigned char tecla;
+        int entrada;
+    };
+    for (const Caso& c : std::vector<Caso>{
+             {'t', 14}, {'T', 14}, {'f', 15}, {'F', 15}, {'n', 16}, {'N', 16}}) {
+        const int antes = flags[c.entrada];
+        procesarTecla(c.tecla, modificadorAlt);
+        EXPECT_EQ(flags[c.entrada], antes + 1) << c.tecla;
+        EXPECT_EQ(comando, "");
+    }
+    procesarTecla('x', modificadorAlt);
+    procesarTecla('t', modificadorAlt | modificadorShift);
+    EXPECT_EQ(flags[14], 3);
+}
+
+// '+' multiplies by 1.1 the scale of the diagram that is on, '-' divides; Shift
+// (alone) sends both to the text size instead.
+TEST_F(ConsolaVisor, MasYMenosCambianLaEscalaDelDibujoEncendido) {
+    struct Caso {
+        const char* comando;
+        double* escala;
+    };
+    const std::vector<Caso> casos = {
+        {"plotDef", &escalaDef}, {"plotN", &escalaN},       {"plotVy", &escalaVy},
+        {"plotMy", &escalaMy},   {"plotCarga", &escalaCarga}, {"plotVz", &escalaVz},
+        {"plotMz", &escalaMz},
+    };
+    std::vector<double*> todas = {&escalaTexto};
+    for (const Caso& c : casos) todas.push_back(c.escala);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.comando);
+        SetUp();
+        linea(c.comando);
+        procesarTecla('+', 0);
+        procesarTecla('+', 2);  // Ctrl is not Shift
+        for (double* e : todas) EXPECT_DOUBLE_EQ(*e, e == c.escala ? 1.21 : 1.0);
+        procesarTecla('-', 0);
+        for (double* e : todas) EXPECT_DOUBLE_EQ(*e, e == c.escala ? 1.1 : 1.0);
+        procesarTecla('+', modificadorShift);
+        EXPECT_DOUBLE_EQ(escalaTexto, 1.1);
+        EXPECT_DOUBLE_EQ(*c.escala, 1.1);
+        procesarTecla('-', modificadorShift);
+        EXPECT_DOUBLE_EQ(escalaTexto, 1.0);
+    }
+    // Reactions and supports have no scale of their own here.
+    SetUp();
+    linea("plotR");
+    procesarTecla('+', 0);
+    for (double* e : todas) EXPECT_DOUBLE_EQ(*e, 1.0);
+}
+
+TEST_F(ConsolaVisor, EscapeSalirYExitTerminan) {
+    EXPECT_TRUE(procesarTecla(27, 0));
+    EXPECT_TRUE(linea("salir"));
+    comando.clear();
+    EXPECT_TRUE(linea("exit"));
+    comando.clear();
+    dialogo = dialogoCombo;
+    EXPECT_TRUE(linea("salir"));
+    comando.clear();
+    dialogo = dialogoAislar;
+    EXPECT_TRUE(procesarTecla(27, 0));
+    for (const char* l : {"Salir", "salir ", "exit2"}) {
+        comando.clear();
+        EXPECT_FALSE(linea(l)) << l;
+    }
+}
