@@ -1,7 +1,15 @@
 #include "analisis/factorizacionDensa.h"
 
 void FactorizacionDensa::factor(const Eigen::SparseMatrix<double>& S) {
-    llt.compute(Eigen::MatrixXd(S));
+    const Eigen::MatrixXd denso(S);
+    llt.compute(denso);
+    fila = -1;
+    if (llt.info() != Eigen::Success) {
+        // LLT keeps only its status; the same in-place kernel tells where it
+        // broke down. Paid only when the structure cannot be solved.
+        Eigen::MatrixXd copia = denso;
+        fila = static_cast<int>(Eigen::internal::llt_inplace<double, Eigen::Lower>::blocked(copia));
+    }
 }
 
 Eigen::MatrixXd FactorizacionDensa::solve(const Eigen::MatrixXd& B) const {
@@ -20,5 +28,5 @@ Eigen::VectorXd FactorizacionDensa::pivotes() const {
 }
 
 int FactorizacionDensa::filaFallida() const {
-    return -1;  // LLT does not say where it stopped
+    return fila;
 }

@@ -17,4 +17,5 @@ public:
 
 private:
     Eigen::LLT<Eigen::MatrixXd> llt;
+    int fila = -1;
 };
