@@ -342,3 +342,18 @@ TEST(Cargador, BloquesIncompletosYTokensSinNumeroSeAvisan) {
         EXPECT_EQ(noBarras, 1) << c.texto;
     }
 }
+
+TEST(Cargador, LosEjemplosCarganSinAdvertencias) {
+    struct Caso {
+        const char* archivo;
+        int nudos, barras, combos;
+    };
+    for (const Caso c : {Caso{"portico.txt", 4, 3, 4}, Caso{"edificio.txt", 27, 42, 5}}) {
+        const std::string salida = cargarArchivo(std::string(VELMORA_EJEMPLOS) + "/" + c.archivo);
+        EXPECT_EQ(contarAvisos(salida), 0) << c.archivo << "\n" << salida;
+        EXPECT_EQ(noNudos, c.nudos) << c.archivo;
+        EXPECT_EQ(noBarras, c.barras) << c.archivo;
+        EXPECT_EQ(noCombos, c.combos) << c.archivo;
+        for (objBarra3d& b : barra) EXPECT_TRUE(b.getBoolSeccion()) << c.archivo;
+    }
+}
