@@ -1,0 +1,239 @@
+// What the window's camera shows: projection and look-at as set every frame, models
+// in any unit inside the clipping planes, and the text overlay.
+#include <GL/freeglut.h>
+#include <GL/glu.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "capturaGL.h"
+#include "modelo/globales.h"
+#include "visor/aislamiento.h"
+#include "visor/camara.h"
+#include "visor/consola.h"
+#include "visor/dialogo.h"
+#include "visor/estadoVisor.h"
+#include "visor/funcionPlot.h"
+#include "visor/proyeccion.h"
+
+namespace {
+
+// Feedback in window coordinates under the window's own projection and camera.
+struct Vertice {
+    Eigen::Vector3d p, color;
+};
+
+struct CapturaVentana {
+    std::vector<std::pair<Vertice, Vertice>> lineas;
+    std::vector<Vertice> mapasDeBits;
+};
+
+CapturaVentana capturarVentana(const std::function<void()>& dibujo) {
+    static std::vector<GLfloat> b(1 << 20);
+    glFeedbackBuffer(static_cast<GLsizei>(b.size()), GL_3D_COLOR, b.data());
+    glRenderMode(GL_FEEDBACK);
+    dibujo();
+    const GLint n = glRenderMode(GL_RENDER);
+    EXPECT_GE(n, 0);
+    auto vertice = [&](GLint i) {
+        return Vertice{{b[i], b[i + 1], b[i + 2]}, {b[i + 3], b[i + 4], b[i + 5]}};
+    };
+    CapturaVentana c;
+    for (GLint i = 0; i < n;) {
+        const GLfloat t = b[i++];
+        if (t == GL_LINE_TOKEN || t == GL_LINE_RESET_TOKEN) {
+            c.lineas.push_back({vertice(i), vertice(i + 7)});
+            i += 14;
+        } else if (t == GL_POLYGON_TOKEN) {
+            i += 1 + 7 * static_cast<int>(b[i]);
+        } else if (t == GL_BITMAP_TOKEN) {
+            c.mapasDeBits.push_back(vertice(i));
+            i += 7;
+        } else if (t == GL_PASS_THROUGH_TOKEN) {
+            i += 1;
+        } else {
+            i += 7;
+        }
+    }
+    return c;
+}
+
+Eigen::Matrix4d matrizGL(GLenum cual) {
+    GLdouble m[16];
+    glGetDoublev(cual, m);
+    return Eigen::Map<Eigen::Matrix4d>(m);
+}
+
+void ponerNudos(const std::vector<Eigen::Vector3d>& puntos) {
+    nudo.assign(puntos.size(), objNudo3d());
+    for (std::size_t i = 0; i < puntos.size(); ++i) {
+        nudo[i].setCoordenadas(puntos[i].x(), puntos[i].y(), puntos[i].z());
+    }
+    noNudos = static_cast<int>(puntos.size());
+}
+
+// Every edge of the model's box, drawn under the window's view.
+CapturaVentana verCaja() {
+    changeSize(1000, 800);
+    return capturarVentana([] {
+        aplicarProyeccion();
+        aplicarCamara();
+        const double x[2] = {xMin, xMax}, y[2] = {yMin, yMax}, z[2] = {zMin, zMax};
+        glBegin(GL_LINES);
+        for (int i = 0; i < 8; ++i) {
+            for (int eje = 0; eje < 3; ++eje) {
+                if (i & (1 << eje)) continue;
+                const int j = i | (1 << eje);
+                glVertex3d(x[i & 1], y[(i >> 1) & 1], z[(i >> 2) & 1]);
+                glVertex3d(x[j & 1], y[(j >> 1) & 1], z[(j >> 2) & 1]);
+            }
+        }
+        glEnd();
+    });
+}
+
+// Three short segments through the look-at centre, along X, Y and Z.
+CapturaVentana verCruzEnElCentro() {
+    changeSize(1000, 800);
+    return capturarVentana([] {
+        aplicarProyeccion();
+        aplicarCamara();
+        const double r = diagonal / 40;
+        glBegin(GL_LINES);
+        glVertex3d(xCentroObj - r, yCentroObj, zCentroObj);
+        glVertex3d(xCentroObj + r, yCentroObj, zCentroObj);
+        glVertex3d(xCentroObj, yCentroObj - r, zCentroObj);
+        glVertex3d(xCentroObj, yCentroObj + r, zCentroObj);
+        glVertex3d(xCentroObj, yCentroObj, zCentroObj - r);
+        glVertex3d(xCentroObj, yCentroObj, zCentroObj + r);
+        glEnd();
+    });
+}
+
+void esperarCajaEntera(const CapturaVentana& c) {
+    ASSERT_EQ(c.lineas.size(), 12u) << "aristas recortadas";
+    for (const auto& l : c.lineas) {
+        for (const Vertice* v : {&l.first, &l.second}) {
+            EXPECT_GE(v->p.x(), 0.0);
+            EXPECT_LE(v->p.x(), 1000.0);
+            EXPECT_GE(v->p.y(), 0.0);
+            EXPECT_LE(v->p.y(), 800.0);
+        }
+    }
+}
+
+}  // namespace
+
+// For a model in metres the projection is the 45 degree perspective with near plane
+// 0.01 (single precision) and far plane 1000, and the modelview the plain look-at.
+TEST(VistaCamara, ModeloEnMetrosSeVeComoPerspectivaFija) {
+    ponerNudos({{12, 0, 0}, {12, 8, 0}, {0, 8, 6}});
+    funcionFronteraGraf();
+    changeSize(1000, 800);
+    aplicarCamara();
+    const Eigen::Matrix4d proyeccion = matrizGL(GL_PROJECTION_MATRIX);
+    const Eigen::Matrix4d vista = matrizGL(GL_MODELVIEW_MATRIX);
+
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(45.0, 1000.0 / 800.0, 0.009999999776482582, 1000.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(xCam, yCam, zCam, xCentroObj, yCentroObj, zCentroObj, 0, 0, 1);
+    EXPECT_EQ(proyeccion, matrizGL(GL_PROJECTION_MATRIX));
+    EXPECT_EQ(vista, matrizGL(GL_MODELVIEW_MATRIX));
+}
+
+// A 30 m building drawn in millimetres, in metres and in kilometres is seen whole
+// from the initial view and zoomed out, and its centre is not cut away when the eye
+// comes within a tenth of the diagonal.
+TEST(VistaCamara, ModelosEnCualquierUnidadSeVenEnteros) {
+    for (double unidad : {1000.0, 1.0, 0.001}) {
+        SCOPED_TRACE(unidad);
+        ponerNudos({{30 * unidad, 0, 0}, {30 * unidad, 20 * unidad, 0},
+                    {0, 20 * unidad, 15 * unidad}});
+        funcionFronteraGraf();
+        esperarCajaEntera(verCaja());
+        for (int i = 0; i < 25; ++i) zoomOut();
+        esperarCajaEntera(verCaja());
+        while (distCamObj > diagonal / 10) zoomIn();
+        EXPECT_EQ(verCruzEnElCentro().lineas.size(), 3u) << "centro recortado de cerca";
+    }
+}
+
+// Orbited as far up as it goes, the camera still gives a finite view.
+TEST(VistaCamara, VistaDefinidaEnLaElevacionMaxima) {
+    ponerNudos({{10, 4, 3}});
+    funcionFronteraGraf();
+    clickCentro = -1;
+    clickIzq = -1;
+    mouseButton(1, 0, 0, 0);
+    mouseMove(0, 5000);
+    mouseButton(1, 1, 0, 5000);
+    const CapturaVentana c = verCaja();
+    ASSERT_FALSE(c.lineas.empty());
+    for (const auto& l : c.lineas) EXPECT_TRUE(l.first.p.allFinite() && l.second.p.allFinite());
+}
+
+// The overlay: the reply and the command line at the bottom left, the heading and
+// one line per combination at the top right, active combinations bright. One bitmap
+// token per byte, and the matrix stack as it was.
+TEST(VistaCamara, ElDialogoMuestraRespuestaLineaYCombos) {
+    ponerNudos({{1, 0, 0}});
+    nudo[0].setCombo("ELU", 1.0, "D");
+    nudo[0].setCombo("SERV", 1.0, "D");
+    iniciarInterruptores();
+    flags[101] = 1;
+    dialogo = "Ingrese Comando:";
+    comando = "plo";
+    changeSize(1000, 800);
+    const int profundidad = profundidadModelview();
+    const CapturaVentana c = capturarVentana([] { plotDialogo(); });
+    EXPECT_EQ(profundidadModelview(), profundidad);
+
+    const std::size_t consola = std::strlen("Ingrese Comando:\n/>plo");
+    const std::size_t fijas = c.mapasDeBits.size() - consola - std::strlen("COMBOS ACTIVADOS:") -
+                              std::strlen("ELU") - std::strlen("SERV");
+    ASSERT_GT(fijas, 0u);
+    ASSERT_LT(fijas, 80u);
+    const Vertice& reply = c.mapasDeBits.front();
+    EXPECT_LT(reply.p.x(), 200);
+    EXPECT_LT(reply.p.y(), 80);
+    EXPECT_EQ(reply.color, Eigen::Vector3d(0, 1, 0));
+    // The last two lines are the combinations, dim ELU then bright SERV.
+    const std::size_t serv = c.mapasDeBits.size() - 4, elu = serv - 3;
+    EXPECT_GT(c.mapasDeBits[elu].p.x(), 800);
+    EXPECT_GT(c.mapasDeBits[elu].p.y(), 700);
+    EXPECT_GT(c.mapasDeBits[elu].p.y(), c.mapasDeBits[serv].p.y());
+    EXPECT_LT((c.mapasDeBits[elu].color - Eigen::Vector3d(0, 0.3, 0.05)).norm(), 1e-3);
+    EXPECT_LT((c.mapasDeBits[serv].color - Eigen::Vector3d(0, 1, 0.2)).norm(), 1e-3);
+
+    // Without nodes there is nothing to list and nothing is read.
+    nudo.clear();
+    noNudos = 0;
+    const CapturaVentana vacio = capturarVentana([] { plotDialogo(); });
+    EXPECT_EQ(vacio.mapasDeBits.size(), c.mapasDeBits.size() - 7);
+    dialogo = dialogoInicial;
+    comando.clear();
+}
+
+// A whole frame keeps the matrix stack balanced, with a result drawing on.
+TEST(VistaCamara, UnCuadroCompletoDejaLaPilaComoEstaba) {
+    ponerNudos({{0, 0, 0}, {4, 0, 3}});
+    noBarras = 0;
+    barra.clear();
+    noCombos = 0;
+    iniciarInterruptores();
+    flags[0] = flags[6] = 1;
+    ajustarListasVisibles();
+    funcionFronteraGraf();
+    changeSize(1000, 800);
+    const int profundidad = profundidadModelview();
+    const CapturaVentana c = capturarVentana([] { draw(); });
+    EXPECT_EQ(profundidadModelview(), profundidad);
+    EXPECT_FALSE(c.mapasDeBits.empty());
+    iniciarInterruptores();
+}
