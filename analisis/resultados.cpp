@@ -1,7 +1,56 @@
-// Placeholder body, replaced by the real implementation.
 #include "analisis/resultados.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <system_error>
+
+#include "analisis/funcionSolve.h"
+#include "analisis/resumenResultados.h"
+#include "analisis/tablasResultados.h"
+#include "modelo/globales.h"
+
+namespace {
+
+// Exit codes of the batch mode (2 and 3 belong to the command line and the window).
+constexpr int salidaModeloIlegible = 1;
+constexpr int salidaSinSolucion = 4;
+constexpr int salidaSinEscritura = 5;
+
+}  // namespace
+
 int funcionResultados(const std::string& directorio) {
-    (void)directorio;
-    return 1;
+    if (!std::ifstream(nombreArchivo)) {
+        std::cout << "Error: no se puede leer el archivo " << nombreArchivo << std::endl;
+        return salidaModeloIlegible;
+    }
+    if (noNudos == 0) {
+        std::cout << "Error: el modelo " << nombreArchivo
+                  << " no tiene nudos (falta la etiqueta nudos: o sus datos están incompletos)"
+                  << std::endl;
+        return salidaModeloIlegible;
+    }
+    if (!getSolucionValida()) {
+        std::cout << "No se escriben tablas de resultados: la estructura no se pudo resolver."
+                  << std::endl;
+        return salidaSinSolucion;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(directorio, error);
+    if (error || !std::filesystem::is_directory(directorio)) {
+        std::cout << "Error: no se puede crear la carpeta de resultados " << directorio
+                  << std::endl;
+        return salidaSinEscritura;
+    }
+    const std::string fallida = escribirTablas(directorio);
+    if (!fallida.empty()) {
+        std::cout << "Error: no se puede escribir " << fallida << " en la carpeta " << directorio
+                  << std::endl;
+        return salidaSinEscritura;
+    }
+    std::cout << "Tablas de resultados escritas en " << directorio
+              << ": desplazamientos.csv, reacciones.csv, fuerzasExtremos.csv, solicitaciones.csv"
+              << std::endl;
+    imprimirResumen();
+    return 0;
 }

@@ -1,0 +1,120 @@
+#include "analisis/tablasResultados.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "analisis/escritorCsv.h"
+#include "analisis/tablasEstructura.h"
+#include "modelo/globales.h"
+
+namespace {
+
+std::string nombreCombo(int j) {
+    return nudo.front().getNombreCombo(j);
+}
+
+bool tieneApoyo(const objNudo3d& n) {
+    return (n.getVectorApoyo().array() != 0).any();
+}
+
+void encabezado(EscritorCsv& csv, std::initializer_list<const char*> columnas) {
+    for (const char* c : columnas) {
+        csv.texto(c);
+    }
+    csv.finDeFila();
+}
+
+// Six rows of a structure table per node: displacements or reactions.
+bool tablaNudos(const std::string& ruta, const char* const columnas[6],
+                const Eigen::MatrixXd& tabla, bool soloApoyos) {
+    EscritorCsv csv(ruta);
+    encabezado(csv, {"combo", "nudo", columnas[0], columnas[1], columnas[2], columnas[3],
+                     columnas[4], columnas[5]});
+    for (int j = 0; j < noCombos; ++j) {
+        const std::string combo = nombreCombo(j);
+        for (size_t k = 0; k < nudo.size(); ++k) {
+            if (soloApoyos && !tieneApoyo(nudo[k])) {
+                continue;
+            }
+            csv.texto(combo);
+            csv.entero(nudo[k].getNoNudoUsuario());
+            for (int i = 0; i < 6; ++i) {
+                csv.numero(tabla(static_cast<Eigen::Index>(6 * k) + i, j));
+            }
+            csv.finDeFila();
+        }
+    }
+    return csv.cerrar();
+}
+
+bool tablaFuerzasExtremos(const std::string& ruta) {
+    std::vector<Eigen::MatrixXd> fuerzas;
+    fuerzas.reserve(barra.size());
+    for (objBarra3d& b : barra) {
+        fuerzas.push_back(b.getFuerzasExtremos());
+    }
+    EscritorCsv csv(ruta);
+    encabezado(csv, {"combo", "barra", "Fx1", "Fy1", "Fz1", "Mx1", "My1", "Mz1", "Fx2", "Fy2",
+                     "Fz2", "Mx2", "My2", "Mz2"});
+    for (int j = 0; j < noCombos; ++j) {
+        const std::string combo = nombreCombo(j);
+        for (size_t m = 0; m < barra.size(); ++m) {
+            csv.texto(combo);
+            csv.entero(barra[m].getNoBarraUsuario());
+            for (int i = 0; i < 12; ++i) {
+                csv.numero(fuerzas[m](i, j));
+            }
+            csv.finDeFila();
+        }
+    }
+    return csv.cerrar();
+}
+
+bool tablaSolicitaciones(const std::string& ruta) {
+    EscritorCsv csv(ruta);
+    encabezado(csv, {"combo", "barra", "x", "N", "Vy", "My", "Vz", "Mz"});
+    const int n = estacionesPorBarra;
+    for (int j = 0; j < noCombos; ++j) {
+        const std::string combo = nombreCombo(j);
+        for (objBarra3d& b : barra) {
+            const Eigen::MatrixXd N = b.getSolicitacionAxial(j, n);
+            const Eigen::MatrixXd Vy = b.getSolicitacionVy(j, n);
+            const Eigen::MatrixXd My = b.getSolicitacionMy(j, n);
+            const Eigen::MatrixXd Vz = b.getSolicitacionVz(j, n);
+            const Eigen::MatrixXd Mz = b.getSolicitacionMz(j, n);
+            for (int e = 0; e < n; ++e) {
+                csv.texto(combo);
+                csv.entero(b.getNoBarraUsuario());
+                csv.numero(N(0, e));
+                csv.numero(N(1, e));
+                csv.numero(Vy(1, e));
+                csv.numero(My(1, e));
+                csv.numero(Vz(1, e));
+                csv.numero(Mz(1, e));
+                csv.finDeFila();
+            }
+        }
+    }
+    return csv.cerrar();
+}
+
+}  // namespace
+
+std::string escribirTablas(const std::string& carpeta) {
+    const std::filesystem::path dir(carpeta);
+    static const char* const desplazamientos[6] = {"Ux", "Uy", "Uz", "Gx", "Gy", "Gz"};
+    static const char* const reaccionesNudo[6] = {"Rx", "Ry", "Rz", "Mx", "My", "Mz"};
+    if (!tablaNudos((dir / "desplazamientos.csv").string(), desplazamientos, u, false)) {
+        return "desplazamientos.csv";
+    }
+    if (!tablaNudos((dir / "reacciones.csv").string(), reaccionesNudo, reacciones, true)) {
+        return "reacciones.csv";
+    }
+    if (!tablaFuerzasExtremos((dir / "fuerzasExtremos.csv").string())) {
+        return "fuerzasExtremos.csv";
+    }
+    if (!tablaSolicitaciones((dir / "solicitaciones.csv").string())) {
+        return "solicitaciones.csv";
+    }
+    return "";
+}

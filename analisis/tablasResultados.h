@@ -1,0 +1,19 @@
+// The four result tables of the batch mode, written into a folder. Rows go by
+// combination in file order, then by internal index; nodes and members are
+// named by their user numbers and combinations by their names.
+#pragma once
+
+#include <string>
+
+// desplazamientos.csv  combo,nudo,Ux,Uy,Uz,Gx,Gy,Gz          global axes, every node
+// reacciones.csv       combo,nudo,Rx,Ry,Rz,Mx,My,Mz          global axes, nodes with a support
+// fuerzasExtremos.csv  combo,barra,Fx1,...,Mz2               local axes, what the nodes apply
+//                                                             to the member ends
+// solicitaciones.csv   combo,barra,x,N,Vy,My,Vz,Mz           21 stations from the start node
+// Returns the name of the first table that could not be written, or "" when
+// all four were written.
+std::string escribirTablas(const std::string& carpeta);
+
+// Number of stations per member in solicitaciones.csv (20 equal intervals, as
+// the viewer draws the diagrams).
+constexpr int estacionesPorBarra = 21;
