@@ -3,11 +3,10 @@
 
 #include "visor/funcionPlot.h"
 
+// The test connection stays open for the program's life: closing it would leave a
+// server such as Xvfb without clients, and such a server resets itself, refusing
+// the window's own connection for a moment.
 bool hayPantalla() {
-    Display* pantalla = XOpenDisplay(nullptr);
-    if (pantalla == nullptr) {
-        return false;
-    }
-    XCloseDisplay(pantalla);
-    return true;
+    static Display* pantalla = XOpenDisplay(nullptr);
+    return pantalla != nullptr;
 }
