@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real window under a private X server: typed commands with a Backspace, a
 # combination switched on, orbit and zoom, F5 on the same file (the view must not
-# move), '+' on the diagram, F5 on an edited file, then Escape. F5 also reads the
-# display scales again, so '+' comes after the unchanged reload.
+# move), '+' on the diagram, Alt+T, F5 on an edited file, Shift with '+' on the
+# node numbers, then Escape. F5 also reads the display scales again, so '+' comes
+# after the unchanged reload.
 #   prueba_ventana.sh VELMORA3D LECTORDXF RAIZ
 set -u
 VELMORA=$(realpath "$1")
@@ -53,8 +54,9 @@ bash "$DRIVER" s "$VELMORA" modelo.txt -- \
     arrastrar:medio:80:0 rueda:arriba captura:movida \
     cpu:3 \
     tecla:F5 esperar:Reinicio pausa:1 captura:igual \
-    tecla:KP_Add captura:mas \
+    tecla:KP_Add captura:mas tecla:alt+t captura:sinValores \
     ejecutar:"$EDITAR" tecla:F5 esperar:'Num Nudos = 7' pausa:1 captura:recarga \
+    escribir:plotMy escribir:tagNudos captura:etiquetas tecla:shift+KP_Add captura:texto \
     tecla:Escape > s.log 2>&1
 rc=$?
 cat s.log
@@ -75,7 +77,10 @@ d=$(diferencia my combo $SOBRE_CONSOLA);       [ "$d" -gt 500 ] || falla "activa
 d=$(diferencia combo movida);                  [ "$d" -gt 500 ] || falla "orbitar y acercar no movió la vista ($d px)"
 d=$(diferencia movida igual);                  [ "$d" = 0 ] || falla "F5 con el mismo archivo cambió la vista ($d px)"
 d=$(diferencia igual mas $SOBRE_CONSOLA);      [ "$d" -gt 0 ] || falla "'+' no agrandó el diagrama"
-d=$(diferencia mas recarga $SOBRE_CONSOLA);    [ "$d" -gt 500 ] || falla "F5 no mostró el modelo editado ($d px)"
+d=$(diferencia mas sinValores $SOBRE_CONSOLA); [ "$d" -gt 0 ] || falla "Alt+T no quitó los valores"
+d=$(diferencia sinValores recarga $SOBRE_CONSOLA);   [ "$d" -gt 500 ] || falla "F5 no mostró el modelo editado ($d px)"
+# No diagram is on: '+' with Shift can only have changed the node numbers.
+d=$(diferencia etiquetas texto $SOBRE_CONSOLA); [ "$d" -gt 0 ] || falla "Shift con '+' no agrandó el texto"
 
 # The bright name of the active combination in the overlay's top right corner.
 verde=$(convert s/combo.png -crop 200x60+800+0 +repage -fill black +opaque '#00FF33' \
