@@ -24,14 +24,15 @@ semillas() {
 
 estado=0
 for o in "${objetivos[@]}"; do
-  corpus=build-fuzz/corpus-$o
-  artefactos=build-fuzz/artefactos-$o/
+  # Absolute paths: the DXF target changes its working directory.
+  corpus=$PWD/build-fuzz/corpus-$o
+  artefactos=$PWD/build-fuzz/artefactos-$o/
   mkdir -p "$corpus" "$artefactos"
   semillas "$o" | while read -r s; do cp -n "$s" "$corpus/" 2>/dev/null || true; done
   dic=fuzz/diccionario_modelo.txt; largo=4096
   [ "$o" = dxf ] && { dic=fuzz/diccionario_dxf.txt; largo=16384; }
   echo "=== fuzz_$o: ${segundos} s ==="
-  if ! ./build-fuzz/fuzz/fuzz_$o "$corpus" -dict="$dic" -max_total_time="$segundos" \
+  if ! ./build-fuzz/fuzz/fuzz_$o "$corpus" -dict="$PWD/$dic" -max_total_time="$segundos" \
         -timeout=2 -rss_limit_mb=2048 -max_len="$largo" -print_final_stats=1 \
         -artifact_prefix="$artefactos" 2>build-fuzz/fuzz_$o.log; then
     estado=1
