@@ -1,7 +1,7 @@
 #include "analisis/factorizacion.h"
 
-#include "analisis/factorizacionDensa.h"
+#include "analisis/factorizacionCholmod.h"
 
 std::unique_ptr<Factorizacion> crearFactorizacion() {
-    return std::make_unique<FactorizacionDensa>();
+    return std::make_unique<FactorizacionCholmod>();
 }

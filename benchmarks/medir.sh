@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Times read, assembly, factorisation, solution, hand-over and table writing on
+# regular 3D building frames of about 1,000 to 20,000 nodes with 10 load
+# combinations; prints the median of REPETICIONES runs per phase and the peak
+# memory.
+#   bash benchmarks/medir.sh [CARPETA_DE_BUILD] [REPETICIONES] [TAMAÑOS...]
+# TAMAÑOS are among 1000 2000 5000 10000 20000 (all by default).
+set -euo pipefail
+DIR=$(cd "$(dirname "$0")" && pwd)
+BUILD=${1:-build}
+REPETICIONES=${2:-3}
+shift $(( $# > 2 ? 2 : $# ))
+TAMANOS=("$@")
+[ ${#TAMANOS[@]} -gt 0 ] || TAMANOS=(1000 2000 5000 10000 20000)
+MEDIR="$BUILD/benchmarks/medirFases"
+[ -x "$MEDIR" ] || { echo "Falta $MEDIR: compile primero (cmake --build $BUILD --target medirFases)"; exit 1; }
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+
+# Bays in X, bays in Y and storeys giving about the nominal number of nodes.
+declare -A GRILLA=([1000]="10 10 7" [2000]="13 13 10" [5000]="19 19 13" [10000]="24 24 16" [20000]="30 30 21")
+
+for t in "${TAMANOS[@]}"; do
+    modelo="$TMP/edificio$t.txt"
+    python3 "$DIR/generarEdificio.py" ${GRILLA[$t]} "$modelo"
+    for r in $(seq "$REPETICIONES"); do
+        rm -rf "$TMP/tablas"
+        "$MEDIR" "$modelo" "$TMP/tablas" 2> "$TMP/medida$r.txt"
+    done
+    tamanoTablas=$(du -sm "$TMP/tablas" | cut -f1)
+    python3 - "$t" "$tamanoTablas" "$TMP"/medida*.txt <<'PY'
+import statistics, sys
+nominal, megas, archivos = sys.argv[1], float(sys.argv[2]), sys.argv[3:]
+medidas = [dict(l.split(None, 1) for l in open(a) if l.strip()) for a in archivos]
+cabecera = medidas[0]["nudos"]
+fases = ["lectura", "ensamblaje", "factorizacion", "solucion", "entrega", "escritura"]
+med = {f: statistics.median(float(m[f]) for m in medidas) for f in fases}
+carga = sum(med[f] for f in fases[:-1])
+memoria = statistics.median(float(m["memoriaPicoMB"]) for m in medidas)
+print(f"~{nominal} nudos: nudos {cabecera.strip()}")
+print("  " + "  ".join(f"{f} {med[f]:.3f} s" for f in fases))
+print(f"  lectura+cálculo {carga:.3f} s   memoria pico {memoria:.0f} MB   "
+      f"tablas {megas:.0f} MB a {megas / med['escritura']:.0f} MB/s   (mediana de {len(medidas)})")
+PY
+    rm -f "$TMP"/medida*.txt
+done
