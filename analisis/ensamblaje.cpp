@@ -18,6 +18,9 @@ void avisarBarraSinNudos(objBarra3d& b) {
 
 // Adds the rows of a per-element load table into the structure table.
 void sumarFilas(Eigen::MatrixXd& destino, const Eigen::VectorXi& g, const Eigen::MatrixXd& cargas) {
+    if (cargas.cols() == 0) {
+        return;  // no combinations: a row block of an empty table has no storage to point into
+    }
     for (Eigen::Index i = 0; i < g.size(); ++i) {
         destino.row(g(i) - 1) += cargas.row(i);
     }
