@@ -1,5 +1,6 @@
 #include "analisis/resumenResultados.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -111,9 +112,13 @@ void resumenCombinacion(int j) {
     const Resultante apoyos = resultante(reacciones, j, true);
     std::cout << "  Suma de cargas aplicadas: " << textoResultante(cargas) << std::endl;
     std::cout << "  Suma de reacciones:       " << textoResultante(apoyos) << std::endl;
-    std::cout << "  Residuo del equilibrio global: fuerza "
-              << g((cargas.fuerza + apoyos.fuerza).norm()) << ", momento "
-              << g((cargas.momento + apoyos.momento).norm()) << std::endl;
+    // Relative to the applied resultant, so that models in any units compare.
+    const double residuoF = (cargas.fuerza + apoyos.fuerza).norm();
+    const double residuoM = (cargas.momento + apoyos.momento).norm();
+    std::cout << "  Residuo del equilibrio global: fuerza " << g(residuoF) << ", momento "
+              << g(residuoM) << " (relativos a las cargas: "
+              << g(residuoF / std::max(cargas.fuerza.norm(), 1e-300)) << ", "
+              << g(residuoM / std::max(cargas.momento.norm(), 1e-300)) << ")" << std::endl;
     mayoresSolicitaciones(j);
 }
 

@@ -35,12 +35,15 @@ medidas = [dict(l.split(None, 1) for l in open(a) if l.strip()) for a in archivo
 cabecera = medidas[0]["nudos"]
 fases = ["lectura", "ensamblaje", "factorizacion", "solucion", "entrega", "escritura"]
 med = {f: statistics.median(float(m[f]) for m in medidas) for f in fases}
+cpu = {f: statistics.median(float(m[f + "Cpu"]) for m in medidas) for f in fases}
 carga = sum(med[f] for f in fases[:-1])
+cargaCpu = sum(cpu[f] for f in fases[:-1])
 memoria = statistics.median(float(m["memoriaPicoMB"]) for m in medidas)
 print(f"~{nominal} nudos: nudos {cabecera.strip()}")
-print("  " + "  ".join(f"{f} {med[f]:.3f} s" for f in fases))
-print(f"  lectura+cálculo {carga:.3f} s   memoria pico {memoria:.0f} MB   "
-      f"tablas {megas:.0f} MB a {megas / med['escritura']:.0f} MB/s   (mediana de {len(medidas)})")
+print("  reloj: " + "  ".join(f"{f} {med[f]:.3f}" for f in fases) + f"  lectura+cálculo {carga:.3f} s")
+print("  cpu:   " + "  ".join(f"{f} {cpu[f]:.3f}" for f in fases) + f"  lectura+cálculo {cargaCpu:.3f} s")
+print(f"  memoria pico {memoria:.0f} MB   tablas {megas:.0f} MB a {megas / med['escritura']:.0f} MB/s "
+      f"(reloj), {megas / cpu['escritura']:.0f} MB/s (cpu)   mediana de {len(medidas)}")
 PY
     rm -f "$TMP"/medida*.txt
 done

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -24,11 +25,27 @@ namespace {
 
 using Reloj = std::chrono::steady_clock;
 
-double segundosDesde(Reloj::time_point& inicio) {
+// Processor time of every thread of the process: on a machine shared with
+// other work it tells the program's own cost apart from the waiting.
+double segundosCpu() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return static_cast<double>(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) +
+           1e-6 * static_cast<double>(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec);
+}
+
+struct Medida {
+    double reloj;
+    double cpu;
+};
+
+Medida medirDesde(Reloj::time_point& inicio, double& cpuInicio) {
     const Reloj::time_point ahora = Reloj::now();
-    const double s = std::chrono::duration<double>(ahora - inicio).count();
+    const double cpu = segundosCpu();
+    const Medida m{std::chrono::duration<double>(ahora - inicio).count(), cpu - cpuInicio};
     inicio = ahora;
-    return s;
+    cpuInicio = cpu;
+    return m;
 }
 
 }  // namespace
@@ -40,11 +57,12 @@ int main(int argc, char** argv) {
     }
     nombreArchivo = argv[1];
     Reloj::time_point t = Reloj::now();
-    std::vector<std::pair<std::string, double>> fases;
+    double cpu = segundosCpu();
+    std::vector<std::pair<std::string, Medida>> fases;
 
     std::FILE* salida = std::freopen("/dev/null", "w", stdout);  // loader progress lines
     funcionLeerArchivo();
-    fases.emplace_back("lectura", segundosDesde(t));
+    fases.emplace_back("lectura", medirDesde(t, cpu));
 
     const int n = 6 * noNudos, nc = noCombos;
     BarrasDefectuosas defectuosas;
@@ -55,27 +73,28 @@ int main(int argc, char** argv) {
     const std::vector<int> libres = gdlLibres(restriccionesEstructura);
     const Eigen::SparseMatrix<double> S = rigidezReducida(kEstructura, libres);
     const Eigen::MatrixXd B = cargasReducidas(pEstructura, fEstructura, libres);
-    fases.emplace_back("ensamblaje", segundosDesde(t));
+    fases.emplace_back("ensamblaje", medirDesde(t, cpu));
 
     FactorizacionCholmod f;
     const bool sinCausas = causasDeSingularidad(S, libres, defectuosas).empty();
     f.factor(S);
     const bool estable = sinCausas && f.info() == Eigen::Success &&
                          pivotesDebiles(f, S, libres).empty();
-    fases.emplace_back("factorizacion", segundosDesde(t));
+    fases.emplace_back("factorizacion", medirDesde(t, cpu));
 
     const Eigen::MatrixXd X = f.solve(B);
-    fases.emplace_back("solucion", segundosDesde(t));
+    fases.emplace_back("solucion", medirDesde(t, cpu));
 
     u = expandir(X, libres, n);
     entregarDesplazamientos(u);
     reacciones = calcularReacciones(kEstructura, u, pEstructura, fEstructura);
     entregarReacciones(reacciones);
-    fases.emplace_back("entrega", segundosDesde(t));
+    fases.emplace_back("entrega", medirDesde(t, cpu));
 
     if (argc > 2) {
+        std::filesystem::create_directories(argv[2]);
         escribirTablas(argv[2]);
-        fases.emplace_back("escritura", segundosDesde(t));
+        fases.emplace_back("escritura", medirDesde(t, cpu));
     }
     (void)salida;
 
@@ -83,8 +102,8 @@ int main(int argc, char** argv) {
     getrusage(RUSAGE_SELF, &uso);
     std::cerr << "nudos " << noNudos << " barras " << noBarras << " gdlLibres " << libres.size()
               << " noCeros " << S.nonZeros() << " estable " << (estable && X.allFinite()) << "\n";
-    for (const auto& [fase, s] : fases) {
-        std::cerr << fase << ' ' << s << "\n";
+    for (const auto& [fase, m] : fases) {
+        std::cerr << fase << ' ' << m.reloj << "\n" << fase << "Cpu " << m.cpu << "\n";
     }
     std::cerr << "memoriaPicoMB " << uso.ru_maxrss / 1024.0 << "\n";
     return 0;
