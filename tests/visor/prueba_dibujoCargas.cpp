@@ -33,6 +33,7 @@ distribuidaLocalZ: QZ   0 4    1
 distribuidaLocalX: AX  -3 3    1
 distribuidaLocalX: AXP  1 1    1
 distribuidaLocalT: T    2      1
+distribuidaGlobal: G   10 10  0 0 -1   1
 combo: NODAL 1 P
 combo: NODALNEG -1 P
 combo: UNIFORMEY 1 QY
@@ -42,9 +43,10 @@ combo: AXIALPOSITIVA 1 AXP
 combo: TORSORPOS 1 T
 combo: TORSORNEG -1 T
 combo: NULA 0 P
+combo: GRAVEDAD 1 G
 )";
 enum { kNodal, kNodalNeg, kUniformeY, kTriangularZ, kAxialCero, kAxialPos, kTorPos, kTorNeg,
-       kNula };
+       kNula, kGravedad };
 
 const double S = 0.1;
 
@@ -52,7 +54,7 @@ class DibujoCargas : public ::testing::Test {
 protected:
     void SetUp() override {
         cargarTexto(kViga);
-        ASSERT_EQ(noCombos, 9);
+        ASSERT_EQ(noCombos, 10);
         prepararVisor();
     }
     static Captura cargas(int j) {
@@ -164,4 +166,15 @@ TEST_F(DibujoCargas, CombinacionNulaYElementosOcultosNoDibujanNada) {
     barrasAisladas.setZero();
     for (int j : {kNodal, kUniformeY, kTriangularZ, kAxialPos, kTorPos})
         EXPECT_TRUE(cargas(j).segmentos.empty()) << j;
+}
+
+TEST_F(DibujoCargas, CargaGlobalVerticalSoloSeDibujaAcrossLocalY) {
+    // 10 along -Z on a member along X is 10 along local -y and nothing else;
+    // the rounding residue left in local z and x draws no arrows and no labels.
+    const Captura c = cargas(kGravedad);
+    EXPECT_TRUE(haySegmento(deColor(c, kCargaY), V(0, 0, 1), V(10, 0, 1)));
+    EXPECT_TRUE(deColor(c, kCargaZ).empty());
+    EXPECT_TRUE(deColor(c, V(0.3, 0.7, 0.7)).empty());
+    EXPECT_TRUE(deColor(c, kAxial).empty());
+    EXPECT_TRUE(deColor(c, kTorsor).empty());
 }
