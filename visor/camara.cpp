@@ -25,10 +25,7 @@ Esfericas esfericasCamara() {
     return {std::atan2(dy, dx), std::atan2(dz, dh), std::sqrt(dh * dh + dz * dz)};
 }
 
-void actualizarDistancia() {
-    const double dx = xCam - xCentroObj, dy = yCam - yCentroObj, dz = zCam - zCentroObj;
-    distCamObj = std::sqrt(dx * dx + dy * dy + dz * dz);
-}
+void actualizarDistancia() { distCamObj = esfericasCamara().d; }
 
 // Size the camera works with: the diagonal, or 1 for a model without extent, whose
 // camera would otherwise sit on the centre and look nowhere.

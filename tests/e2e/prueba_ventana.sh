@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The real window under a private X server: typed commands with a Backspace, a
-# combination switched on, orbit and zoom, F5 on the same file (the view must not
-# move), '+' on the diagram, Alt+T, F5 on an edited file, Shift with '+' on the
-# node numbers, then Escape. F5 also reads the display scales again, so '+' comes
-# after the unchanged reload.
+# The real window under a private X server, started on the example portal: typed
+# commands with a Backspace, a combination switched on, orbit and zoom, F5 on the
+# same file (the view must not move), '+' on the diagram, Alt+T, F5 after the file
+# became a larger space frame, Shift with '+' on the node numbers, then Escape.
+# F5 also reads the display scales again, so '+' comes after the unchanged reload.
 #   prueba_ventana.sh VELMORA3D LECTORDXF RAIZ
 set -u
 VELMORA=$(realpath "$1")
@@ -23,7 +23,7 @@ fi
 
 DIR=$(mktemp -d)
 trap 'rm -rf "$DIR"' EXIT
-cp "$RAIZ/tests/modelos/visor_portico.txt" "$DIR/modelo.txt"
+cp "$RAIZ/ejemplos/portico.txt" "$DIR/modelo.txt"
 cd "$DIR" || exit 1
 
 fallos=0
@@ -42,20 +42,19 @@ diferencia() {
 # The window is 1000 x 800; the console lines are in its bottom 80 rows.
 SOBRE_CONSOLA=1000x720+0+0
 
-# Node 7 and member 6 added, the dead load doubled.
-EDITAR="sed -i -e 's/^  6   6 5 0\$/&\n  7   0 5 4/' -e 's/^  5   6 5\$/&\n  6   5 7/' \
- -e 's/V30x50  0.3 0.5  2.1e7 0.2 24   2 4/& 6/' -e 's/-20 -20/-40 -40/' modelo.txt"
+# The plane portal (4 nodes, 3 members) becomes a space frame of 6 nodes and 5 members.
+EDITAR="cp '$RAIZ/tests/modelos/visor_portico.txt' modelo.txt"
 
 bash "$DRIVER" s "$VELMORA" modelo.txt -- \
     esperar:'OK$' pausa:0.5 captura:inicio \
     teclear:plotM captura:tecleo \
     tecla:BackSpace teclear:My tecla:Return captura:my \
-    escribir:combo escribir:ELU captura:combo \
+    escribir:combo escribir:ELU2 captura:combo \
     arrastrar:medio:80:0 rueda:arriba captura:movida \
     cpu:3 \
     tecla:F5 esperar:Reinicio pausa:1 captura:igual \
     tecla:KP_Add captura:mas tecla:alt+t captura:sinValores \
-    ejecutar:"$EDITAR" tecla:F5 esperar:'Num Nudos = 7' pausa:1 captura:recarga \
+    ejecutar:"$EDITAR" tecla:F5 esperar:'Num Nudos = 6' pausa:1 captura:recarga \
     escribir:plotMy escribir:tagNudos captura:etiquetas tecla:shift+KP_Add captura:texto \
     tecla:Escape > s.log 2>&1
 rc=$?
@@ -68,12 +67,12 @@ fi
 grep -q 'OK' s/stdout.txt || falla "faltan las líneas OK de la lectura"
 [ "$(grep -c -- '------------------------Reinicio del programa------------------' s/stdout.txt)" = 2 ] ||
     falla "falta el aviso de reinicio por cada F5"
-[ "$(grep -c 'Num Nudos = 6' s/stdout.txt)" = 2 ] || falla "la primera lectura o el primer F5 no leyó 6 nudos"
+[ "$(grep -c 'Num Nudos = 4' s/stdout.txt)" = 2 ] || falla "la primera lectura o el primer F5 no leyó 4 nudos"
 
 d=$(diferencia inicio tecleo);                 [ "$d" -gt 0 ] || falla "lo tecleado no se ve"
 d=$(diferencia inicio tecleo $SOBRE_CONSOLA);  [ "$d" = 0 ] || falla "teclear cambió algo fuera de la consola ($d px)"
 d=$(diferencia inicio my $SOBRE_CONSOLA);      [ "$d" = 0 ] || falla "plotMy sin combos dibujó algo ($d px)"
-d=$(diferencia my combo $SOBRE_CONSOLA);       [ "$d" -gt 500 ] || falla "activar ELU no dibujó el diagrama ($d px)"
+d=$(diferencia my combo $SOBRE_CONSOLA);       [ "$d" -gt 500 ] || falla "activar ELU2 no dibujó el diagrama ($d px)"
 d=$(diferencia combo movida);                  [ "$d" -gt 500 ] || falla "orbitar y acercar no movió la vista ($d px)"
 d=$(diferencia movida igual);                  [ "$d" = 0 ] || falla "F5 con el mismo archivo cambió la vista ($d px)"
 d=$(diferencia igual mas $SOBRE_CONSOLA);      [ "$d" -gt 0 ] || falla "'+' no agrandó el diagrama"
