@@ -46,18 +46,19 @@ void funcionLeerArchivo() {
         std::cout << "No se puede leer el archivo de datos \"" << nombreArchivo
                   << "\"; el modelo queda sin nudos ni barras" << std::endl;
 
+    // Each table is checked (and its problems reported) before its line.
     const Eigen::MatrixXd tablaNudos = leerTablaNudos(lector);
+    const Numeracion nudos = numerar(tablaNudos, "nudos:");
     noNudos = static_cast<int>(tablaNudos.rows());
     std::cout << "lectura de nudos OK Num Nudos = " << noNudos << std::endl;
-    const Numeracion nudos = numerar(tablaNudos, "nudos:");
 
     const Eigen::MatrixXd tablaBarras = leerTablaBarras(lector, nudos);
+    const Numeracion barras = numerar(tablaBarras, "barras:");
     noBarras = static_cast<int>(tablaBarras.rows());
     std::cout << "lectura de barras OK Num Barras = " << noBarras << std::endl;
 
     punteroNudos = nudos.puntero;
     progreso("punteros de nudos internos OK");
-    const Numeracion barras = numerar(tablaBarras, "barras:");
     if (noBarras != 0) {
         // Without members the previous map stays, as the viewer may still hold it.
         punteroBarras = barras.puntero;
