@@ -1,0 +1,109 @@
+// What a user sees for damaged or wrong input files: every row loads and solves
+// without a crash or a hang, prints a message naming the tag and the value, and
+// keeps the rest of the file loaded.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "analisis/funcionSolve.h"
+#include "cargarModelo.h"
+
+namespace {
+
+// A sound frame: a fixed column 1-2 and a beam 2-3, pinned at 3.
+const std::string kMarco =
+    "nudos: 1 0 0 0  2 0 0 3  3 4 0 3\n"
+    "barras: 1 1 2  2 2 3\n"
+    "apoyo: 1 1 1 1 1 1  1\n"
+    "apoyo: 1 1 1 0 0 0  3\n"
+    "seccionRectangular: C30 0.3 0.3 2.1e7 0.2 24  1 2\n"
+    "puntual: L 10 0 -5 0 0 0  2\n"
+    "combo: C1 1.0 L\n";
+
+struct CasoMalo {
+    const char* nombre;
+    std::string contenido;
+    std::vector<std::string> mensajes;  // texts the output must contain
+    int nudos;                          // nodes still loaded
+    int barras;                         // members still loaded
+    bool solucionValida;  // an empty model counts as solved: there is nothing to solve
+};
+
+std::string nudosEnUnaLinea(int n) {
+    std::string r = "nudos:";
+    for (int i = 1; i <= n; ++i) {
+        r += " " + std::to_string(i) + " " + std::to_string(i) + " 0 0";
+    }
+    return r + "\n";
+}
+
+std::string combosNumerados(int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += "combo: K" + std::to_string(i) + " 1.0 L\n";
+    return r;
+}
+
+const std::vector<CasoMalo>& casos() {
+    static const std::vector<CasoMalo> c = {
+        {"ArchivoVacio", "", {"nudos:"}, 0, 0, true},
+        {"BasuraBinaria", std::string("\x00\x01\xff\xfe nudos:\x7f\x80 \x00", 14), {"nudos:"}, 0, 0, true},
+        {"SoloEtiquetas", "nudos: barras: apoyo: combo: puntual: precision:", {"nudos:", "precision:"}, 0, 0, true},
+        {"EtiquetaAlFinal", kMarco + "escalaN:", {"escalaN:"}, 3, 2, true},
+        {"ValoresNoNumericos", kMarco + "precision: tres escalaN: mucho\n", {"precision:", "tres", "escalaN:", "mucho"}, 3, 2, true},
+        {"NumerosSinCifras", "nudos: 1 0 0 0  2 e 0 3  3 4 0 3\n" + kMarco.substr(kMarco.find("barras:")),
+         {"nudos:", "e"}, 3, 2, true},
+        {"NumeroDeNudoEnorme", kMarco + "nudos: 2000000000 0 0 0\n", {"nudos:", "2000000000"}, 3, 2, true},
+        {"NumeroDeNudoNegativo", kMarco + "puntual: L 1 0 0 0 0 0 -4\n", {"puntual:", "-4"}, 3, 2, true},
+        {"NudoRepetido", "nudos: 1 0 0 0  2 0 0 3  3 4 0 3  3 4 0 3\n" + kMarco.substr(kMarco.find("barras:")),
+         {"3"}, 4, 2, false},
+        // A second "barras:" block continues the member table.
+        {"BarraDeLongitudCero", kMarco + "barras: 3 3 3\n", {"la barra 3", "longitud 0"}, 3, 3, true},
+        {"BarraConNudoInexistente", kMarco + "barras: 3 2 9\n", {"barras:", "9"}, 3, 2, true},
+        {"CargaEnBarraInexistente", kMarco + "distribuidaLocalY: L -2 -2 7\n", {"distribuidaLocalY:", "7"}, 3, 2, true},
+        {"ComboRepetidoYVacio", kMarco + "combo: C1 0.5 L\ncombo: VACIO fin\n", {"C1", "VACIO"}, 3, 2, true},
+        {"MasDeCienCombos", kMarco + combosNumerados(120), {}, 3, 2, true},
+        {"CargaGlobalSinDireccion", kMarco + "distribuidaGlobal: L -2 -2 0 0 0 2\n", {"L"}, 3, 2, true},
+        {"SeccionConValoresImposibles", kMarco + "seccionGenerica: MALA -1 0 0 0 0 0.7 0  2\n", {"MALA"}, 3, 2, false},
+        {"Mecanismo", "nudos: 1 0 0 0  2 4 0 0\nbarras: 1 1 2\napoyo: 1 1 1 0 0 0 1\n"
+                      "seccionRectangular: C30 0.3 0.3 2.1e7 0.2 24 1\npuntual: L 0 0 -5 0 0 0 2\ncombo: C1 1 L\n",
+         {"no se puede resolver"}, 2, 1, false},
+        {"NudoSinBarras", "nudos: 1 0 0 0  2 0 0 3  3 4 0 3  4 9 9 9\n" + kMarco.substr(kMarco.find("barras:")),
+         {"El nudo 4 no está unido a ninguna barra"}, 4, 2, false},
+        {"SinCombinacionesConCargas",
+         "nudos: 1 0 0 0 2 6 0 0\nbarras: 1 1 2\napoyo: 1 1 1 1 1 1 1\n"
+         "seccionRectangular: R 0.3 0.3 2.1e7 0.2 24 1\npuntual: L 0 0 -5 0 0 0 2\n",
+         {}, 2, 1, true},
+    };
+    return c;
+}
+
+class EntradaMala : public testing::TestWithParam<CasoMalo> {};
+
+TEST_P(EntradaMala, SeInformaYSeSigue) {
+    const CasoMalo& caso = GetParam();
+    std::string salida = cargarTexto(caso.contenido);
+    testing::internal::CaptureStdout();
+    funcionSolve();
+    salida += testing::internal::GetCapturedStdout();
+
+    for (const std::string& m : caso.mensajes) {
+        EXPECT_NE(salida.find(m), std::string::npos) << "falta \"" << m << "\" en:\n" << salida;
+    }
+    EXPECT_EQ(noNudos, caso.nudos) << salida;
+    EXPECT_EQ(noBarras, caso.barras) << salida;
+    EXPECT_EQ(getSolucionValida(), caso.solucionValida) << salida;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, EntradaMala, testing::ValuesIn(casos()),
+                         [](const testing::TestParamInfo<CasoMalo>& i) { return std::string(i.param.nombre); });
+
+// A million nodes written on one line load in linear time and memory.
+TEST(EntradaGrande, MillonDeNudosEnUnaLinea) {
+    const std::string salida = cargarTexto(nudosEnUnaLinea(1000000));
+    EXPECT_EQ(noNudos, 1000000);
+    EXPECT_NE(salida.find("lectura de nudos OK Num Nudos = 1000000"), std::string::npos);
+}
+
+}  // namespace
