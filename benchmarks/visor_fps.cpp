@@ -2,7 +2,9 @@
 // members with the My diagram and its values on, drawn frame after frame by
 // the real display callback in a 1000 x 800 window (run it under Xvfb).
 //
-// usage: visor_fps [frames]   (default 200)
+// usage: visor_fps [frames]   (default 200); built and run by visor_fps.sh.
+// VISOR_FPS_FLAGS="14=0,16=0" sets further display switches (entry=value),
+// to see what each part of the frame costs.
 #include <GL/freeglut.h>
 
 #include <chrono>
