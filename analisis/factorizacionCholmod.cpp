@@ -11,9 +11,6 @@ void FactorizacionCholmod::factor(const Eigen::SparseMatrix<double>& S) {
 }
 
 Eigen::MatrixXd FactorizacionCholmod::solve(const Eigen::MatrixXd& B) const {
-    if (B.cols() == 0) {
-        return Eigen::MatrixXd(B.rows(), 0);
-    }
     return llt.solve(B);
 }
 

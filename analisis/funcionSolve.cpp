@@ -58,6 +58,9 @@ bool factorizarYResolver(const Eigen::SparseMatrix<double>& S, const Eigen::Matr
         return false;
     }
 
+    if (B.cols() == 0) {
+        return true;  // no combinations: nothing to solve for
+    }
     X = factorizacion->solve(B);
     if (!X.allFinite()) {
         informarSinSolucion("sus desplazamientos no son finitos.",
