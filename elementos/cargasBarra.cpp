@@ -31,6 +31,15 @@ FilaCarga sumaDelCaso(const std::vector<std::string>& etiquetas, const Eigen::Ma
     return s;
 }
 
+// Cosine between a local axis and the load direction (both unit vectors). A
+// direction at right angles to the axis gives a rounding residue of about 1e-17
+// instead of 0; left in, it becomes a load the user never gave (a spurious
+// zero-shear point, arrows of nothing), so such a residue is taken as 0.
+double cosenoDirector(const Eigen::Vector3d& eje, const Eigen::Vector3d& direccion) {
+    const double c = eje.dot(direccion);
+    return std::abs(c) < 1e-12 ? 0.0 : c;
+}
+
 }  // namespace
 
 void objBarra3d::setDistribuidaLocalX(std::string nombreCarga, double px1, double px2) {
@@ -69,9 +78,9 @@ void objBarra3d::setDistribuidaGlobal(std::string nombreCarga, double q1, double
     const Eigen::Vector3d d = direccion / norma;
     // Columns of Q = R^T are the local axes written in global coordinates.
     const Eigen::Matrix3d Q = rotGamma.transpose() * rotBeta.transpose() * rotAlfa.transpose();
-    const double ex = Q.col(0).dot(d);
-    const double ey = Q.col(1).dot(d);
-    const double ez = Q.col(2).dot(d);
+    const double ex = cosenoDirector(Q.col(0), d);
+    const double ey = cosenoDirector(Q.col(1), d);
+    const double ez = cosenoDirector(Q.col(2), d);
     agregarFila(cargasGlobales, filaCarga(ex * q1, ex * q2, ey * q1, ey * q2, ez * q1, ez * q2, 0));
 }
 

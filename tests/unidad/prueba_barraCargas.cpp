@@ -171,3 +171,17 @@ TEST(Combinaciones, IndiceFueraDeRangoNoLeeFueraDeLaTabla) {
 }
 
 }  // namespace
+
+// A load at right angles to an inclined member has no axial part, exactly:
+// (2, -1, 0) is perpendicular to the member (1, 2, 3). A rounding residue there
+// would be drawn as an axial load and give the axial diagram a slope that does
+// not exist.
+TEST(CargaGlobal, PerpendicularAlEjeNoDejaResiduoAxial) {
+    objBarra3d b = barraEntre({0, 0, 0}, {1, 2, 3});
+    b.setRotacion(20);
+    b.setDistribuidaGlobal("G", w, w, 2, -1, 0);
+    b.setCombo("K", 1, "G");
+    EXPECT_EQ(b.getFxIniCombo(0), 0.0);
+    EXPECT_EQ(b.getFxFinCombo(0), 0.0);
+    EXPECT_NEAR(std::hypot(b.getFyIniCombo(0), b.getFzIniCombo(0)), w, 1e-12);
+}
