@@ -67,6 +67,9 @@ NUMERO=$(tr -dc '0-9' < "$SALIDA/pantalla")
 [ -n "$NUMERO" ] || { aviso "Xvfb no arrancó (ver xvfb.log)"; terminar; informar; exit 3; }
 export DISPLAY=":$NUMERO"
 
+# stdbuf works by preloading a library; a sanitized program must accept it ahead of
+# its own runtime.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 stdbuf -oL -eL "${PROGRAMA[@]}" </dev/null >"$SALIDA/stdout.txt" 2>"$SALIDA/stderr.txt" &
 PID=$!
 
