@@ -38,6 +38,9 @@ Eigen::SparseMatrix<double> rigidezReducida(const Eigen::SparseMatrix<double>& K
 Eigen::MatrixXd cargasReducidas(const Eigen::MatrixXd& P, const Eigen::MatrixXd& F,
                                 const std::vector<int>& libres) {
     Eigen::MatrixXd B(static_cast<Eigen::Index>(libres.size()), P.cols());
+    if (P.cols() == 0) {
+        return B;  // no combinations: row blocks of a table without columns have no storage
+    }
     for (size_t i = 0; i < libres.size(); ++i) {
         B.row(static_cast<Eigen::Index>(i)) = P.row(libres[i]) + F.row(libres[i]);
     }
@@ -46,6 +49,9 @@ Eigen::MatrixXd cargasReducidas(const Eigen::MatrixXd& P, const Eigen::MatrixXd&
 
 Eigen::MatrixXd expandir(const Eigen::MatrixXd& X, const std::vector<int>& libres, int n) {
     Eigen::MatrixXd U = Eigen::MatrixXd::Zero(n, X.cols());
+    if (X.cols() == 0) {
+        return U;
+    }
     for (size_t i = 0; i < libres.size(); ++i) {
         U.row(libres[i]) = X.row(static_cast<Eigen::Index>(i));
     }

@@ -42,7 +42,9 @@ void objBarra3d::setDesplazamientos(const Eigen::MatrixXd& U) {
                   << " combinaciones y recibe desplazamientos de " << nc
                   << "; las que le faltan se toman sin carga.\n";
     desplazGlobales.resize(12, nc);
-    for (int i = 0; i < 12; ++i) desplazGlobales.row(i) = U.row(gdl[i] - 1);
+    if (nc > 0) {  // rows of a table without columns have no storage to point into
+        for (int i = 0; i < 12; ++i) desplazGlobales.row(i) = U.row(gdl[i] - 1);
+    }
     if (flag[9] == 0) getT();
     desplazLocales = T * desplazGlobales;
     calcConstantesY();

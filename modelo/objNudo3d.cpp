@@ -76,6 +76,7 @@ void objNudo3d::extraerFilas(const Eigen::MatrixXd& tabla, Eigen::MatrixXd& dest
         return;
     }
     destino.resize(6, tabla.cols());
+    if (tabla.cols() == 0) return;  // rows of a table without columns have no storage to point into
     for (int j = 0; j < 6; ++j) destino.row(j) = tabla.row(gdl(j) - 1);
 }
 
