@@ -3,6 +3,7 @@
 // keeps the rest of the file loaded.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -104,6 +105,24 @@ TEST(EntradaGrande, MillonDeNudosEnUnaLinea) {
     const std::string salida = cargarTexto(nudosEnUnaLinea(1000000));
     EXPECT_EQ(noNudos, 1000000);
     EXPECT_NE(salida.find("lectura de nudos OK Num Nudos = 1000000"), std::string::npos);
+}
+
+// Inputs that once made the fuzzer stop, kept as they were found. They are also
+// seeds of the fuzz runs, where the undefined-behaviour checks are strictest.
+TEST(EntradaMala, ReproductoresDelFuzzing) {
+    for (const auto& archivo : std::filesystem::directory_iterator(VELMORA_MODELOS_PRUEBA)) {
+        const std::string nombre = archivo.path().filename().string();
+        if (nombre.rfind("fuzz_", 0) != 0) continue;
+        SCOPED_TRACE(nombre);
+        const std::string salida = cargarArchivo(archivo.path().string());
+        testing::internal::CaptureStdout();
+        funcionSolve();
+        testing::internal::GetCapturedStdout();
+        EXPECT_NE(salida.find("lectura de nudos OK"), std::string::npos);
+        for (const objNudo3d& n : nudo) {
+            EXPECT_EQ(n.getCantidadDeCombos(), noCombos);
+        }
+    }
 }
 
 }  // namespace
