@@ -138,40 +138,19 @@ void torsorDistribuido(double L, double t) {
     drawNumFloat(0.5 * L, L / 38, 0, std::fabs(t), precision, escalaTexto, 2);
 }
 
-// A load given in a global direction reaches the local axes through sines and
-// cosines of the member's angles, which leave residues of about 1e-16 of the
-// load in axes it does not act along. Such a residue is not a load: it would
-// be drawn as arrow heads and "0.00" labels on every member.
-struct CargasLocales {
-    double px1, px2, qy1, qy2, qz1, qz2, t;
-};
-
-CargasLocales sinResiduos(CargasLocales c) {
-    double* v[] = {&c.px1, &c.px2, &c.qy1, &c.qy2, &c.qz1, &c.qz2, &c.t};
-    double mayor = 0;
-    for (double* x : v) mayor = std::max(mayor, std::fabs(*x));
-    for (double* x : v)
-        if (std::fabs(*x) <= 1e-12 * mayor) *x = 0;
-    return c;
-}
-
 void cargasDeBarras(int j, double S, double cabeza) {
     for (int i = 0; i < noBarras; ++i) {
         if (!barraVisible(i)) continue;
         const objBarra3d& b = barra[i];
         const double L = b.getLongitud();
-        const CargasLocales c = sinResiduos({b.getFxIniCombo(j), b.getFxFinCombo(j),
-                                             b.getFyIniCombo(j), b.getFyFinCombo(j),
-                                             b.getFzIniCombo(j), b.getFzFinCombo(j),
-                                             b.getTCombo(j)});
         MatrizGuardada m;
         entrarMarcoBarra(b, b.getXi(), b.getYi(), b.getZi());
-        cargaTransversal(L, c.qy1, c.qy2, S, Eigen::Vector3d::UnitY(), kCargaY, kRotuloCargaY,
-                         cabeza);
-        cargaTransversal(L, c.qz1, c.qz2, S, Eigen::Vector3d::UnitZ(), kCargaZ, kRotuloCargaZ,
-                         cabeza);
-        cargaAxial(L, c.px1, c.px2, S, cabeza);
-        torsorDistribuido(L, c.t);
+        cargaTransversal(L, b.getFyIniCombo(j), b.getFyFinCombo(j), S, Eigen::Vector3d::UnitY(),
+                         kCargaY, kRotuloCargaY, cabeza);
+        cargaTransversal(L, b.getFzIniCombo(j), b.getFzFinCombo(j), S, Eigen::Vector3d::UnitZ(),
+                         kCargaZ, kRotuloCargaZ, cabeza);
+        cargaAxial(L, b.getFxIniCombo(j), b.getFxFinCombo(j), S, cabeza);
+        torsorDistribuido(L, b.getTCombo(j));
     }
 }
 
