@@ -3,7 +3,6 @@
 // lies and by the direction of its arrows.
 #include <GL/gl.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "modelo/globales.h"
