@@ -1,8 +1,10 @@
 #include "analisis/ensamblaje.h"
 
 #include <iostream>
+#include <utility>
 #include <vector>
 
+#include "analisis/rigidezPorBloques.h"
 #include "modelo/globales.h"
 
 bool gdlEnRango(const Eigen::VectorXi& g, int n) {
@@ -26,11 +28,23 @@ void sumarFilas(Eigen::MatrixXd& destino, const Eigen::VectorXi& g, const Eigen:
     }
 }
 
+// Internal end nodes of every member that can enter the assembly.
+std::vector<std::pair<int, int>> extremosEnsamblables(int n) {
+    std::vector<std::pair<int, int>> extremos;
+    extremos.reserve(barra.size());
+    for (objBarra3d& b : barra) {
+        const Eigen::VectorXi g = b.getGdl();
+        if (gdlEnRango(g, n)) {
+            extremos.emplace_back((g(0) - 1) / 6, (g(6) - 1) / 6);
+        }
+    }
+    return extremos;
+}
+
 }  // namespace
 
 Eigen::SparseMatrix<double> ensamblarRigidez(int n, BarrasDefectuosas& defectuosas) {
-    std::vector<Eigen::Triplet<double>> entradas;
-    entradas.reserve(static_cast<size_t>(barra.size()) * 144);
+    RigidezPorBloques K(n / 6, extremosEnsamblables(n));
     for (size_t indice = 0; indice < barra.size(); ++indice) {
         objBarra3d& b = barra[indice];
         const Eigen::VectorXi g = b.getGdl();
@@ -46,17 +60,9 @@ Eigen::SparseMatrix<double> ensamblarRigidez(int n, BarrasDefectuosas& defectuos
         if (k.isZero(0.0)) {
             defectuosas.sinRigidez.push_back(static_cast<int>(indice));
         }
-        for (int c = 0; c < 12; ++c) {
-            for (int f = 0; f < 12; ++f) {
-                if (k(f, c) != 0.0) {
-                    entradas.emplace_back(g(f) - 1, g(c) - 1, k(f, c));
-                }
-            }
-        }
+        K.sumarBarra((g(0) - 1) / 6, (g(6) - 1) / 6, k);
     }
-    Eigen::SparseMatrix<double> K(n, n);
-    K.setFromTriplets(entradas.begin(), entradas.end());  // duplicates are summed
-    return K;
+    return K.extraer();
 }
 
 Eigen::MatrixXd ensamblarCargasNudos(int n, int nc) {

@@ -19,7 +19,8 @@ struct BarrasDefectuosas {
     std::vector<int> noFinitas;
 };
 
-// n x n sum of the members' global stiffness matrices.
+// n x n sum of the members' global stiffness matrices, stored by 6 x 6 node
+// blocks (entries inside a block of two joined nodes may be stored zeros).
 Eigen::SparseMatrix<double> ensamblarRigidez(int n, BarrasDefectuosas& defectuosas);
 
 // n x nc nodal point loads, global axes.

@@ -150,8 +150,7 @@ Eigen::MatrixXd objBarra3d::getCargasEquivalentesLocales() {
 Eigen::MatrixXd objBarra3d::getCargasEquivalentesGlobales() {
     if (flag[12] == 0) {
         if (flag[11] == 0) getCargasEquivalentesLocales();
-        if (flag[9] == 0) getT();
-        cargasEquivGlobales = Tt * cargasEquivLocales;
+        cargasEquivGlobales = aGlobales(cargasEquivLocales);
         flag[12] = 1;
     }
     return cargasEquivGlobales;

@@ -42,6 +42,16 @@ Eigen::MatrixXd bloqueDiagonal(const Eigen::Matrix3d& r) {
     return m;
 }
 
+// r applied to each three-row block of a 12-row table: T m (or Tt m with r^T)
+// without the products by the zero blocks of T.
+Eigen::MatrixXd porBloques(const Eigen::Matrix3d& r, const Eigen::MatrixXd& m) {
+    Eigen::MatrixXd resultado = Eigen::MatrixXd::Zero(m.rows(), m.cols());
+    // Only whole 12-row tables are turned; one without columns has no rows to point into.
+    if (m.rows() != 12 || m.cols() == 0) return resultado;
+    for (int b = 0; b < 12; b += 3) resultado.middleRows<3>(b).noalias() = r * m.middleRows<3>(b);
+    return resultado;
+}
+
 }  // namespace
 
 void objBarra3d::actualizarRotaciones() {
@@ -93,14 +103,24 @@ double objBarra3d::getAlfaDeg() const { return 180 * alfa / PI; }
 double objBarra3d::getBetaDeg() const { return 180 * beta / PI; }
 double objBarra3d::getGammaDeg() const { return 180 * gamma / PI; }
 
+// Global components to local ones: v' = R v with R the product of the three turns.
+Eigen::Matrix3d objBarra3d::rotacion() const {
+    return rotAlfa * rotBeta * rotGamma;
+}
+
+// The three turns act alike on each end's translations and rotations, so T is
+// the block diagonal of their 3 x 3 product.
 Eigen::MatrixXd objBarra3d::getT() {
     flag[9] = 1;
-    const Eigen::MatrixXd primera = bloqueDiagonal(rotAlfa);
-    const Eigen::MatrixXd segunda = bloqueDiagonal(rotBeta);
-    const Eigen::MatrixXd tercera = bloqueDiagonal(rotGamma);
-    T = primera * segunda * tercera;
-    Tt = tercera.transpose() * segunda.transpose() * primera.transpose();
-    return T;
+    return bloqueDiagonal(rotacion());
+}
+
+Eigen::MatrixXd objBarra3d::aLocales(const Eigen::MatrixXd& globales) const {
+    return porBloques(rotacion(), globales);
+}
+
+Eigen::MatrixXd objBarra3d::aGlobales(const Eigen::MatrixXd& locales) const {
+    return porBloques(rotacion().transpose(), locales);
 }
 
 Eigen::VectorXi objBarra3d::getGdl() {

@@ -53,6 +53,9 @@ public:
     double getBetaDeg() const;
     double getGammaDeg() const;
     Eigen::MatrixXd getT();
+    // T m and Tt m for a table m of end vectors in local DOF order (12 rows).
+    Eigen::MatrixXd aLocales(const Eigen::MatrixXd& globales) const;
+    Eigen::MatrixXd aGlobales(const Eigen::MatrixXd& locales) const;
     Eigen::VectorXi getGdl();
 
     // --- section and material ---
@@ -116,6 +119,9 @@ public:
 
 private:
     void actualizarRotaciones();
+    Eigen::Matrix3d rotacion() const;
+    // kLocal without the notices of getKLocal: zero for a member that cannot be stiff.
+    Eigen::MatrixXd matrizKLocal() const;
     // Out-of-range combination indices read as a combination without load or
     // results (zeros, no zero-shear point) instead of reading past the tables.
     bool comboValido(int j) const;
@@ -159,8 +165,4 @@ private:
     double gamma;
     Eigen::VectorXi gdl;
     Eigen::Matrix3d rotAlfa, rotBeta, rotGamma;
-    Eigen::MatrixXd T;
-    Eigen::MatrixXd Tt;
-    Eigen::MatrixXd kLocal;
-    Eigen::MatrixXd kGlobal;
 };

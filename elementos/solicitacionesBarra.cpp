@@ -45,8 +45,7 @@ void objBarra3d::setDesplazamientos(const Eigen::MatrixXd& U) {
     if (nc > 0) {  // rows of a table without columns have no storage to point into
         for (int i = 0; i < 12; ++i) desplazGlobales.row(i) = U.row(gdl[i] - 1);
     }
-    if (flag[9] == 0) getT();
-    desplazLocales = T * desplazGlobales;
+    desplazLocales = aLocales(desplazGlobales);
     calcConstantesY();
     calcConstantesZ();
     flag[14] = 1;
@@ -104,8 +103,7 @@ curvaElastica objBarra3d::curvaZ(int j) const {
 Eigen::MatrixXd objBarra3d::getFuerzasExtremos() {
     if (flag[13] == 0) {
         const Eigen::Index nc = desplazLocales.cols();
-        const Eigen::MatrixXd k =
-            kLocal.rows() == 12 ? kLocal : Eigen::MatrixXd(Eigen::MatrixXd::Zero(12, 12));
+        const Eigen::MatrixXd k = matrizKLocal();
         Eigen::MatrixXd equivalentes = Eigen::MatrixXd::Zero(12, nc);
         const Eigen::Index comunes = std::min(nc, cargasEquivLocales.cols());
         if (cargasEquivLocales.rows() == 12)
