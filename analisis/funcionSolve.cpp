@@ -82,7 +82,8 @@ void funcionSolve() {
     const int nc = noCombos;
 
     BarrasDefectuosas defectuosas;
-    kEstructura = ensamblarRigidez(n, defectuosas);
+    Eigen::SparseMatrix<double> K = ensamblarRigidez(n, defectuosas);
+    kEstructura.swap(K);  // Eigen's sparse matrices copy on assignment
     pEstructura = ensamblarCargasNudos(n, nc);
     fEstructura = ensamblarCargasBarras(n, nc);
     restriccionesEstructura = copiarApoyos(n);

@@ -76,5 +76,7 @@ void RigidezPorBloques::sumarBarra(int a, int b, const Eigen::MatrixXd& k) {
 }
 
 Eigen::SparseMatrix<double> RigidezPorBloques::extraer() {
-    return std::move(K);
+    Eigen::SparseMatrix<double> resultado;  // Eigen's sparse matrices copy when moved
+    resultado.swap(K);
+    return resultado;
 }

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <Eigen/Dense>
-
 curvaElastica ajustarCurvaElastica(double L, double EI, double q1, double q2, double w1,
                                    double dw1, double w2, double dw2) {
     curvaElastica c;
@@ -12,22 +10,15 @@ curvaElastica ajustarCurvaElastica(double L, double EI, double q1, double q2, do
     c.a = (q2 - q1) / L;
     const double a = c.a;
     const double L2 = L * L, L3 = L2 * L, L4 = L3 * L, L5 = L4 * L;
-    // Rows: value and slope at x = 0, value and slope at x = L.
-    Eigen::Matrix4d M;
-    M << 0,      0,      0, 1,
-         0,      0,      1, 0,
-         L3 / 6, L2 / 2, L, 1,
-         L2 / 2, L,      1, 0;
-    Eigen::Vector4d r;
-    r << EI * w1,
-         EI * dw1,
-         EI * w2 - a * L5 / 120 - q1 * L4 / 24,
-         EI * dw2 - a * L4 / 24 - q1 * L3 / 6;
-    const Eigen::Vector4d k = M.fullPivLu().solve(r);
-    c.c1 = k(0);
-    c.c2 = k(1);
-    c.c3 = k(2);
-    c.c4 = k(3);
+    // Value and slope at x = 0 give C4 and C3 at once; value and slope at
+    // x = L leave two equations in C1, C2:
+    //   L^3/6 C1 + L^2/2 C2 = s,   L^2/2 C1 + L C2 = t   (determinant -L^4/12).
+    c.c4 = EI * w1;
+    c.c3 = EI * dw1;
+    const double s = EI * w2 - a * L5 / 120 - q1 * L4 / 24 - c.c3 * L - c.c4;
+    const double t = EI * dw2 - a * L4 / 24 - q1 * L3 / 6 - c.c3;
+    c.c1 = 6 * t / L2 - 12 * s / L3;
+    c.c2 = 6 * s / L2 - 2 * t / L;
     return c;
 }
 

@@ -103,24 +103,27 @@ double objBarra3d::getAlfaDeg() const { return 180 * alfa / PI; }
 double objBarra3d::getBetaDeg() const { return 180 * beta / PI; }
 double objBarra3d::getGammaDeg() const { return 180 * gamma / PI; }
 
-// Global components to local ones: v' = R v with R the product of the three turns.
-Eigen::Matrix3d objBarra3d::rotacion() const {
-    return rotAlfa * rotBeta * rotGamma;
-}
-
 // The three turns act alike on each end's translations and rotations, so T is
-// the block diagonal of their 3 x 3 product.
-Eigen::MatrixXd objBarra3d::getT() {
+// the block diagonal of their 3 x 3 product R (v_local = R v_global), and only
+// R is kept. Like T, it is formed on the first request and kept.
+void objBarra3d::calcularT() {
     flag[9] = 1;
-    return bloqueDiagonal(rotacion());
+    bloqueT = rotAlfa * rotBeta * rotGamma;
 }
 
-Eigen::MatrixXd objBarra3d::aLocales(const Eigen::MatrixXd& globales) const {
-    return porBloques(rotacion(), globales);
+Eigen::MatrixXd objBarra3d::getT() {
+    calcularT();
+    return bloqueDiagonal(bloqueT);
 }
 
-Eigen::MatrixXd objBarra3d::aGlobales(const Eigen::MatrixXd& locales) const {
-    return porBloques(rotacion().transpose(), locales);
+Eigen::MatrixXd objBarra3d::aLocales(const Eigen::MatrixXd& globales) {
+    if (flag[9] == 0) calcularT();
+    return porBloques(bloqueT, globales);
+}
+
+Eigen::MatrixXd objBarra3d::aGlobales(const Eigen::MatrixXd& locales) {
+    if (flag[9] == 0) calcularT();
+    return porBloques(bloqueT.transpose(), locales);
 }
 
 Eigen::VectorXi objBarra3d::getGdl() {

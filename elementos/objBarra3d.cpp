@@ -24,6 +24,7 @@ objBarra3d::objBarra3d()
     // the user gives none.
     alfa = PI / 2;
     actualizarRotaciones();
+    bloqueT.setIdentity();
 }
 
 void objBarra3d::resetFlags() {

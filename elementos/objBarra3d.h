@@ -54,8 +54,8 @@ public:
     double getGammaDeg() const;
     Eigen::MatrixXd getT();
     // T m and Tt m for a table m of end vectors in local DOF order (12 rows).
-    Eigen::MatrixXd aLocales(const Eigen::MatrixXd& globales) const;
-    Eigen::MatrixXd aGlobales(const Eigen::MatrixXd& locales) const;
+    Eigen::MatrixXd aLocales(const Eigen::MatrixXd& globales);
+    Eigen::MatrixXd aGlobales(const Eigen::MatrixXd& locales);
     Eigen::VectorXi getGdl();
 
     // --- section and material ---
@@ -119,7 +119,7 @@ public:
 
 private:
     void actualizarRotaciones();
-    Eigen::Matrix3d rotacion() const;
+    void calcularT();
     // kLocal without the notices of getKLocal: zero for a member that cannot be stiff.
     Eigen::MatrixXd matrizKLocal() const;
     // Out-of-range combination indices read as a combination without load or
@@ -165,4 +165,6 @@ private:
     double gamma;
     Eigen::VectorXi gdl;
     Eigen::Matrix3d rotAlfa, rotBeta, rotGamma;
+    // The 3 x 3 block repeated along the diagonal of T (and, transposed, of Tt).
+    Eigen::Matrix3d bloqueT;
 };
