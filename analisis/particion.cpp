@@ -20,18 +20,31 @@ Eigen::SparseMatrix<double> rigidezReducida(const Eigen::SparseMatrix<double>& K
     }
     const int m = static_cast<int>(libres.size());
     Eigen::SparseMatrix<double> S(m, m);
-    S.reserve(K.nonZeros());
+    // First the length of every column, then the entries straight into place.
+    int* columnas = S.outerIndexPtr();
     for (int j = 0; j < m; ++j) {
-        S.startVec(j);
+        int cuenta = 0;
+        for (Eigen::SparseMatrix<double>::InnerIterator it(K, libres[static_cast<size_t>(j)]); it;
+             ++it) {
+            cuenta += posicion[static_cast<size_t>(it.row())] >= 0 ? 1 : 0;
+        }
+        columnas[j + 1] = columnas[j] + cuenta;
+    }
+    S.resizeNonZeros(columnas[m]);
+    int* filas = S.innerIndexPtr();
+    double* valores = S.valuePtr();
+    for (int j = 0; j < m; ++j) {
+        int p = columnas[j];
         for (Eigen::SparseMatrix<double>::InnerIterator it(K, libres[static_cast<size_t>(j)]); it;
              ++it) {
             const int i = posicion[static_cast<size_t>(it.row())];
             if (i >= 0) {
-                S.insertBack(i, j) = it.value();
+                filas[p] = i;
+                valores[p] = it.value();
+                ++p;
             }
         }
     }
-    S.finalize();
     return S;
 }
 

@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
 
     const int n = 6 * noNudos, nc = noCombos;
     BarrasDefectuosas defectuosas;
-    kEstructura = ensamblarRigidez(n, defectuosas);
+    Eigen::SparseMatrix<double> K = ensamblarRigidez(n, defectuosas);
+    kEstructura.swap(K);  // Eigen's sparse matrices copy on assignment
     pEstructura = ensamblarCargasNudos(n, nc);
     fEstructura = ensamblarCargasBarras(n, nc);
     restriccionesEstructura = copiarApoyos(n);
