@@ -53,12 +53,15 @@ std::vector<Combinacion> leerCombinaciones(claseLeerArchivo& lector) {
     return combinaciones;
 }
 
+// Element by element: each one still receives the combinations in order, which
+// is all that fixes its column numbers, and its tables grow while in cache
+// instead of being revisited once per combination.
 void aplicarCombosANudos(const std::vector<Combinacion>& combinaciones) {
-    for (const Combinacion& c : combinaciones)
-        for (objNudo3d& n : nudo) aplicarCombo(n, c);
+    for (objNudo3d& n : nudo)
+        for (const Combinacion& c : combinaciones) aplicarCombo(n, c);
 }
 
 void aplicarCombosABarras(const std::vector<Combinacion>& combinaciones) {
-    for (const Combinacion& c : combinaciones)
-        for (objBarra3d& b : barra) aplicarCombo(b, c);
+    for (objBarra3d& b : barra)
+        for (const Combinacion& c : combinaciones) aplicarCombo(b, c);
 }

@@ -10,7 +10,47 @@ namespace {
 
 const std::vector<std::size_t> sinOcurrencias;
 
-std::string entreComillas(const std::string& texto) { return "\"" + texto + "\""; }
+std::string entreComillas(std::string_view texto) { return "\"" + std::string(texto) + "\""; }
+
+bool esNumerico(std::string_view token) {
+    return token.find_first_not_of("1234567890+-.e") == std::string_view::npos;
+}
+
+// The separators of formatted stream input in the classic locale.
+bool esBlanco(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The whole file, read in blocks; false when it cannot be opened or a read
+// fails (what was read before the failure is kept).
+bool leerContenido(const std::string& ruta, std::vector<char>& contenido) {
+    std::error_code error;
+    if (std::filesystem::is_directory(ruta, error)) return false;
+    std::ifstream archivo(ruta, std::ios::binary);
+    if (!archivo) return false;
+    constexpr std::size_t bloque = 1 << 16;
+    std::size_t leidos = 0;
+    do {
+        contenido.resize(leidos + bloque);
+        archivo.read(contenido.data() + leidos, static_cast<std::streamsize>(bloque));
+        leidos += static_cast<std::size_t>(archivo.gcount());
+    } while (archivo);
+    contenido.resize(leidos);
+    return !archivo.bad();
+}
+
+// Maximal runs of non-blank characters, as views into texto.
+std::vector<std::string_view> separarTokens(const std::vector<char>& texto) {
+    std::vector<std::string_view> tokens;
+    const char* const fin = texto.data() + texto.size();
+    for (const char* p = texto.data(); p != fin;) {
+        while (p != fin && esBlanco(*p)) ++p;
+        const char* const inicio = p;
+        while (p != fin && !esBlanco(*p)) ++p;
+        if (p != inicio) tokens.emplace_back(inicio, static_cast<std::size_t>(p - inicio));
+    }
+    return tokens;
+}
 
 }  // namespace
 
@@ -18,30 +58,31 @@ void claseLeerArchivo::setNombreArchivo(std::string nombre) {
     rutaArchivo = std::move(nombre);
     tokens.clear();
     indice.clear();
+    indiceNumeros.clear();
     avisados.clear();
-    std::error_code error;
-    legible = false;
-    if (std::filesystem::is_directory(rutaArchivo, error)) return;
-    std::ifstream archivo(rutaArchivo);
-    if (!archivo) return;
-    std::string token;
-    while (archivo >> token) {
-        indice[token].push_back(tokens.size());
-        tokens.push_back(token);
-    }
-    legible = !archivo.bad();
+    contenido.clear();
+    legible = leerContenido(rutaArchivo, contenido);
+    tokens = separarTokens(contenido);
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        if (!esNumerico(tokens[i])) indice[tokens[i]].push_back(i);
 }
 
 bool claseLeerArchivo::getArchivoLegible() const { return legible; }
 
-const claseLeerArchivo::Posiciones& claseLeerArchivo::ocurrencias(
-    const std::string& etiqueta) const {
-    const auto encontrada = indice.find(etiqueta);
-    return encontrada == indice.end() ? sinOcurrencias : encontrada->second;
+const claseLeerArchivo::Posiciones& claseLeerArchivo::ocurrencias(const std::string& etiqueta) {
+    if (!esNumerico(etiqueta)) {
+        const auto encontrada = indice.find(etiqueta);
+        return encontrada == indice.end() ? sinOcurrencias : encontrada->second;
+    }
+    const auto [entrada, nueva] = indiceNumeros.try_emplace(etiqueta);
+    if (nueva)
+        for (std::size_t i = 0; i < tokens.size(); ++i)
+            if (tokens[i] == etiqueta) entrada->second.push_back(i);
+    return entrada->second;
 }
 
 bool claseLeerArchivo::inicioGrupo(const std::string& etiqueta, int n, int k,
-                                   std::size_t& inicio) const {
+                                   std::size_t& inicio) {
     const Posiciones& pos = ocurrencias(etiqueta);
     if (n < 1 || static_cast<std::size_t>(n) > pos.size() || k < 0) return false;
     inicio = pos[n - 1] + 1 + static_cast<std::size_t>(k);
@@ -50,7 +91,7 @@ bool claseLeerArchivo::inicioGrupo(const std::string& etiqueta, int n, int k,
 
 std::size_t claseLeerArchivo::finDeNumeros(std::size_t inicio) const {
     std::size_t fin = inicio;
-    while (fin < tokens.size() && esNumero(tokens[fin])) ++fin;
+    while (fin < tokens.size() && esNumerico(tokens[fin])) ++fin;
     return fin;
 }
 
@@ -71,7 +112,7 @@ double claseLeerArchivo::valorEnBloque(std::size_t pos, const std::string& etiqu
 
 template <typename T>
 bool claseLeerArchivo::ultimoValor(const std::string& etiqueta,
-                                   bool (*convertir)(const std::string&, T&), T& valor) {
+                                   bool (*convertir)(std::string_view, T&), T& valor) {
     bool hayValor = false;
     std::size_t consumido = 0;  // tokens before this position were read as values
     for (const std::size_t p : ocurrencias(etiqueta)) {
@@ -124,7 +165,7 @@ std::string claseLeerArchivo::getString(std::string etiqueta, int n) {
                                      " es el último dato del archivo y le falta su nombre");
         return "";
     }
-    return tokens[inicio];
+    return std::string(tokens[inicio]);
 }
 
 Eigen::MatrixXd claseLeerArchivo::getMatriz(std::string etiqueta, int columnas) {
@@ -165,7 +206,7 @@ std::vector<double> claseLeerArchivo::getFactoresEtiqueta(std::string etiqueta, 
     std::size_t i = 0;
     if (!inicioGrupo(etiqueta, n, k, i)) return factores;
     // A pair needs its name: a factor at the very end of the file is dropped.
-    for (; i + 1 < tokens.size() && esNumero(tokens[i]); i += 2)
+    for (; i + 1 < tokens.size() && esNumerico(tokens[i]); i += 2)
         factores.push_back(valorEnBloque(i, etiqueta));
     return factores;
 }
@@ -175,10 +216,9 @@ std::vector<std::string> claseLeerArchivo::getNombresDeFactores(std::string etiq
     std::vector<std::string> nombres;
     std::size_t i = 0;
     if (!inicioGrupo(etiqueta, n, k, i)) return nombres;
-    for (; i + 1 < tokens.size() && esNumero(tokens[i]); i += 2) nombres.push_back(tokens[i + 1]);
+    for (; i + 1 < tokens.size() && esNumerico(tokens[i]); i += 2)
+        nombres.emplace_back(tokens[i + 1]);
     return nombres;
 }
 
-bool claseLeerArchivo::esNumero(const std::string& token) {
-    return token.find_first_not_of("1234567890+-.e") == std::string::npos;
-}
+bool claseLeerArchivo::esNumero(const std::string& token) { return esNumerico(token); }

@@ -1,8 +1,9 @@
 // Reader of the tagged input file. The file is a sequence of white-space
 // separated tokens; a tag is a token equal to the tag text (colon included).
 // Every query answers as if the file were scanned from its first token: the
-// file is split into tokens once, when the path is given, and the positions of
-// every token are indexed, so each query costs only the tokens it returns.
+// file is read and split into tokens once, when the path is given, and the
+// positions of every token that can be a tag are indexed, so each query costs
+// only the tokens it returns.
 //
 // Values are the decimal number at the start of a token ("1-2" is 1). A value
 // token without a leading number, or one too large for a double or int, is
@@ -12,6 +13,7 @@
 #include <cstddef>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +21,14 @@
 
 class claseLeerArchivo {
 public:
+    claseLeerArchivo() = default;
+    // The tokens point into the reader's own copy of the file, which a move
+    // hands over whole and a copy would leave behind.
+    claseLeerArchivo(const claseLeerArchivo&) = delete;
+    claseLeerArchivo& operator=(const claseLeerArchivo&) = delete;
+    claseLeerArchivo(claseLeerArchivo&&) = default;
+    claseLeerArchivo& operator=(claseLeerArchivo&&) = default;
+
     // Reads and tokenises the file; an unreadable file reads as an empty one.
     void setNombreArchivo(std::string nombre);
     // Whether the file could be opened and read (an empty file is readable).
@@ -45,10 +55,10 @@ public:
 private:
     using Posiciones = std::vector<std::size_t>;
 
-    const Posiciones& ocurrencias(const std::string& etiqueta) const;
+    const Posiciones& ocurrencias(const std::string& etiqueta);
     // Position of the first token after the n-th occurrence plus k skipped
     // tokens; false when the tag occurs fewer than n times.
-    bool inicioGrupo(const std::string& etiqueta, int n, int k, std::size_t& inicio) const;
+    bool inicioGrupo(const std::string& etiqueta, int n, int k, std::size_t& inicio);
     std::size_t finDeNumeros(std::size_t inicio) const;
     // Value of a token inside a run of numbers: 0 (reported) when unusable.
     double valorEnBloque(std::size_t pos, const std::string& etiqueta);
@@ -56,13 +66,18 @@ private:
     // token was consumed by an earlier one; unusable values are reported and
     // left out. Used by getEntero and getReal.
     template <typename T>
-    bool ultimoValor(const std::string& etiqueta, bool (*convertir)(const std::string&, T&),
+    bool ultimoValor(const std::string& etiqueta, bool (*convertir)(std::string_view, T&),
                      T& valor);
     void avisarUnaVez(std::size_t pos, const std::string& texto);
 
     std::string rutaArchivo;
     bool legible = false;
-    std::vector<std::string> tokens;
-    std::unordered_map<std::string, Posiciones> indice;  // tag text -> its positions
-    std::set<std::size_t> avisados;                      // positions already reported
+    std::vector<char> contenido;          // the whole file
+    std::vector<std::string_view> tokens;  // views into contenido, in file order
+    // Token text -> its positions, for every token that is not a number. Numbers
+    // are most of a file and no tag is one; a query for a number is answered
+    // from indiceNumeros, filled by one scan the first time it is asked.
+    std::unordered_map<std::string_view, Posiciones> indice;
+    std::unordered_map<std::string, Posiciones> indiceNumeros;
+    std::set<std::size_t> avisados;  // positions already reported
 };

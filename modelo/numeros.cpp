@@ -11,18 +11,18 @@ namespace {
 
 bool esDigito(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
-std::size_t saltarDigitos(const std::string& s, std::size_t i) {
+std::size_t saltarDigitos(std::string_view s, std::size_t i) {
     while (i < s.size() && esDigito(s[i])) ++i;
     return i;
 }
 
-std::size_t saltarSigno(const std::string& s, std::size_t i) {
+std::size_t saltarSigno(std::string_view s, std::size_t i) {
     return i < s.size() && (s[i] == '+' || s[i] == '-') ? i + 1 : i;
 }
 
 // Length of the longest leading decimal number: [+-] digits [. digits] [(e|E) [+-] digits].
 // Hexadecimal, "inf" and "nan", which strtod would also take, are not decimal numbers.
-std::size_t largoNumeroDecimal(const std::string& s) {
+std::size_t largoNumeroDecimal(std::string_view s) {
     std::size_t i = saltarSigno(s, 0);
     const std::size_t inicioEntero = i;
     i = saltarDigitos(s, i);
@@ -44,21 +44,21 @@ std::size_t largoNumeroDecimal(const std::string& s) {
 
 }  // namespace
 
-bool leerReal(const std::string& token, double& valor) {
+bool leerReal(std::string_view token, double& valor) {
     const std::size_t largo = largoNumeroDecimal(token);
     if (largo == 0) return false;
-    const double v = std::strtod(token.substr(0, largo).c_str(), nullptr);
+    const double v = std::strtod(std::string(token.substr(0, largo)).c_str(), nullptr);
     if (!std::isfinite(v)) return false;
     valor = v;
     return true;
 }
 
-bool leerEntero(const std::string& token, int& valor) {
+bool leerEntero(std::string_view token, int& valor) {
     const std::size_t inicio = saltarSigno(token, 0);
     const std::size_t fin = saltarDigitos(token, inicio);
     if (fin == inicio) return false;
     errno = 0;
-    const long long v = std::strtoll(token.substr(0, fin).c_str(), nullptr, 10);
+    const long long v = std::strtoll(std::string(token.substr(0, fin)).c_str(), nullptr, 10);
     if (errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
     valor = static_cast<int>(v);
     return true;

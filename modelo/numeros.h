@@ -3,14 +3,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Decimal number at the start of the token ("1-2" gives 1, "3e" gives 3).
 // False when the token does not start with one or the value is not finite.
-bool leerReal(const std::string& token, double& valor);
+bool leerReal(std::string_view token, double& valor);
 
 // Base-10 integer at the start of the token ("4.7" gives 4). False when the
 // token does not start with digits or the value does not fit in an int.
-bool leerEntero(const std::string& token, int& valor);
+bool leerEntero(std::string_view token, int& valor);
 
 // Truncation toward zero. False when the value does not fit in an int.
 bool truncarEntero(double valor, int& entero);
