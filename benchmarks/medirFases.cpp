@@ -20,6 +20,7 @@
 #include "analisis/tablasResultados.h"
 #include "modelo/funcionLeerArchivo.h"
 #include "modelo/globales.h"
+#include "modelo/paginasGrandes.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ Medida medirDesde(Reloj::time_point& inicio, double& cpuInicio) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    reiniciarConPaginasGrandes(argv);  // as the program itself runs
     if (argc < 2) {
         std::cerr << "Uso: medirFases MODELO.txt [CARPETA]\n";
         return 2;

@@ -16,6 +16,7 @@
 #include "modelo/consola.h"
 #include "modelo/funcionLeerArchivo.h"
 #include "modelo/globales.h"
+#include "modelo/paginasGrandes.h"
 #include "visor/funcionPlot.h"
 
 namespace {
@@ -72,6 +73,7 @@ Opciones leerOpciones(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    reiniciarConPaginasGrandes(argv);
     const Opciones op = leerOpciones(argc, argv);
     if (op.ayuda) {
         mostrarAyuda();
