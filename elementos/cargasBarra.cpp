@@ -8,8 +8,6 @@
 
 namespace {
 
-using FilaCarga = Eigen::Matrix<double, 1, 7>;
-
 FilaCarga filaCarga(double px1, double px2, double qy1, double qy2, double qz1, double qz2,
                     double t) {
     FilaCarga f;
@@ -17,17 +15,12 @@ FilaCarga filaCarga(double px1, double px2, double qy1, double qy2, double qz1, 
     return f;
 }
 
-void agregarFila(Eigen::MatrixXd& tabla, const FilaCarga& fila) {
-    tabla.conservativeResize(tabla.rows() + 1, 7);
-    tabla.row(tabla.rows() - 1) = fila;
-}
-
 // f times the sum of the rows whose label is the load case.
-FilaCarga sumaDelCaso(const std::vector<std::string>& etiquetas, const Eigen::MatrixXd& cargas,
+FilaCarga sumaDelCaso(const std::vector<std::string>& etiquetas, const claseTablaCargas& cargas,
                       double f, const std::string& caso) {
     FilaCarga s = FilaCarga::Zero();
     for (std::size_t i = 0; i < etiquetas.size(); ++i)
-        if (etiquetas[i] == caso) s += f * cargas.row(static_cast<Eigen::Index>(i));
+        if (etiquetas[i] == caso) s += f * cargas.fila(static_cast<Eigen::Index>(i));
     return s;
 }
 
@@ -44,22 +37,22 @@ double cosenoDirector(const Eigen::Vector3d& eje, const Eigen::Vector3d& direcci
 
 void objBarra3d::setDistribuidaLocalX(std::string nombreCarga, double px1, double px2) {
     etiquetasLocales.push_back(std::move(nombreCarga));
-    agregarFila(cargasLocales, filaCarga(px1, px2, 0, 0, 0, 0, 0));
+    cargasLocales.agregarFila(filaCarga(px1, px2, 0, 0, 0, 0, 0));
 }
 
 void objBarra3d::setDistribuidaLocalY(std::string nombreCarga, double qy1, double qy2) {
     etiquetasLocales.push_back(std::move(nombreCarga));
-    agregarFila(cargasLocales, filaCarga(0, 0, qy1, qy2, 0, 0, 0));
+    cargasLocales.agregarFila(filaCarga(0, 0, qy1, qy2, 0, 0, 0));
 }
 
 void objBarra3d::setDistribuidaLocalZ(std::string nombreCarga, double qz1, double qz2) {
     etiquetasLocales.push_back(std::move(nombreCarga));
-    agregarFila(cargasLocales, filaCarga(0, 0, 0, 0, qz1, qz2, 0));
+    cargasLocales.agregarFila(filaCarga(0, 0, 0, 0, qz1, qz2, 0));
 }
 
 void objBarra3d::setDistribuidaLocalT(std::string nombreCarga, double t) {
     etiquetasLocales.push_back(std::move(nombreCarga));
-    agregarFila(cargasLocales, filaCarga(0, 0, 0, 0, 0, 0, t));
+    cargasLocales.agregarFila(filaCarga(0, 0, 0, 0, 0, 0, t));
 }
 
 // The intensity stays per unit of true length; the direction only splits it
@@ -81,25 +74,26 @@ void objBarra3d::setDistribuidaGlobal(std::string nombreCarga, double q1, double
     const double ex = cosenoDirector(Q.col(0), d);
     const double ey = cosenoDirector(Q.col(1), d);
     const double ez = cosenoDirector(Q.col(2), d);
-    agregarFila(cargasGlobales, filaCarga(ex * q1, ex * q2, ey * q1, ey * q2, ez * q1, ez * q2, 0));
+    cargasGlobales.agregarFila(filaCarga(ex * q1, ex * q2, ey * q1, ey * q2, ez * q1, ez * q2, 0));
 }
 
 void objBarra3d::setCombo(std::string nombreCombo, double factor, std::string nombreCarga) {
     const FilaCarga s = sumaDelCaso(etiquetasLocales, cargasLocales, factor, nombreCarga) +
                         sumaDelCaso(etiquetasGlobales, cargasGlobales, factor, nombreCarga);
-    bool encontrada = false;
-    for (std::size_t j = 0; j < etiquetasCombo.size(); ++j) {
+    // A name gets a row only when no row has it, so at most one row matches;
+    // the combination being formed is nearly always the last one, hence the
+    // search from the end.
+    for (std::size_t j = etiquetasCombo.size(); j-- > 0;) {
         if (etiquetasCombo[j] != nombreCombo) continue;
-        cargasCombo.row(static_cast<Eigen::Index>(j)) += s;
-        encontrada = true;
+        cargasCombo.sumarAFila(static_cast<Eigen::Index>(j), s);
+        return;
     }
-    if (encontrada) return;
     etiquetasCombo.push_back(std::move(nombreCombo));
-    agregarFila(cargasCombo, s);
+    cargasCombo.agregarFila(s);
 }
 
 std::vector<std::string> objBarra3d::getEtiquetasCombo() const { return etiquetasCombo; }
-Eigen::MatrixXd objBarra3d::getMatrizCargasCombo() const { return cargasCombo; }
+Eigen::MatrixXd objBarra3d::getMatrizCargasCombo() const { return cargasCombo.matriz(); }
 
 bool objBarra3d::comboValido(int j) const { return j >= 0 && j < cargasCombo.rows(); }
 

@@ -14,6 +14,7 @@
 #include <Eigen/Dense>
 
 #include "elementos/curvaElastica.h"
+#include "elementos/tablaCargas.h"
 
 class objBarra3d {
 public:
@@ -147,11 +148,11 @@ private:
     double PI;
     Eigen::MatrixXd perimetroSeccion;
     std::vector<std::string> etiquetasLocales;
-    Eigen::MatrixXd cargasLocales;
+    claseTablaCargas cargasLocales;
     std::vector<std::string> etiquetasGlobales;
-    Eigen::MatrixXd cargasGlobales;
+    claseTablaCargas cargasGlobales;
     std::vector<std::string> etiquetasCombo;
-    Eigen::MatrixXd cargasCombo;
+    claseTablaCargas cargasCombo;
     Eigen::MatrixXd cargasEquivLocales;
     Eigen::MatrixXd cargasEquivGlobales;
     Eigen::MatrixXd desplazGlobales;

@@ -28,14 +28,11 @@ bool leerContenido(const std::string& ruta, std::vector<char>& contenido) {
     if (std::filesystem::is_directory(ruta, error)) return false;
     std::ifstream archivo(ruta, std::ios::binary);
     if (!archivo) return false;
-    constexpr std::size_t bloque = 1 << 16;
-    std::size_t leidos = 0;
+    std::vector<char> bloque(1 << 16);
     do {
-        contenido.resize(leidos + bloque);
-        archivo.read(contenido.data() + leidos, static_cast<std::streamsize>(bloque));
-        leidos += static_cast<std::size_t>(archivo.gcount());
+        archivo.read(bloque.data(), static_cast<std::streamsize>(bloque.size()));
+        contenido.insert(contenido.end(), bloque.data(), bloque.data() + archivo.gcount());
     } while (archivo);
-    contenido.resize(leidos);
     return !archivo.bad();
 }
 

@@ -6,7 +6,7 @@ namespace {
 
 // Entry of a per-combination table; 0 for a column the node does not hold,
 // so a caller with a wrong index reads nothing out of bounds.
-double celda(const Eigen::MatrixXd& tabla, int fila, int columna) {
+double celda(const Eigen::Ref<const Eigen::MatrixXd>& tabla, int fila, int columna) {
     if (columna < 0 || columna >= tabla.cols() || fila >= tabla.rows()) return 0.0;
     return tabla(fila, columna);
 }
@@ -20,8 +20,7 @@ objNudo3d::objNudo3d()
       y(0.0),
       z(0.0),
       cargasPuntuales(0, 6),
-      apoyo(Eigen::VectorXi::Zero(6)),
-      cargasCombo(6, 0) {}
+      apoyo(Eigen::VectorXi::Zero(6)) {}
 
 void objNudo3d::setCoordenadas(double xNudo, double yNudo, double zNudo) {
     x = xNudo;
@@ -56,12 +55,15 @@ void objNudo3d::setCombo(std::string nombreCombo, double factor, std::string nom
 
     const int columna = getNumeroDeCombo(nombreCombo);
     if (columna >= 0) {
-        cargasCombo.col(columna) += suma;
+        Eigen::Map<Eigen::Matrix<double, 6, 1>>(cargasCombo.data() + 6 * columna) += suma;
         return;
     }
     nombresCombos.push_back(std::move(nombreCombo));
-    cargasCombo.conservativeResize(6, cargasCombo.cols() + 1);
-    cargasCombo.col(cargasCombo.cols() - 1) = suma;
+    cargasCombo.insert(cargasCombo.end(), suma.data(), suma.data() + 6);
+}
+
+Eigen::Map<const Eigen::MatrixXd> objNudo3d::tablaCombos() const {
+    return {cargasCombo.data(), 6, getCantidadDeCombos()};
 }
 
 void objNudo3d::extraerFilas(const Eigen::MatrixXd& tabla, Eigen::MatrixXd& destino,
@@ -100,7 +102,7 @@ int objNudo3d::getNoNudoInterno() const { return noNudoInterno; }
 Eigen::VectorXi objNudo3d::getGdl() const { return gdl; }
 Eigen::VectorXi objNudo3d::getApoyo() const { return apoyo; }
 Eigen::VectorXi objNudo3d::getVectorApoyo() const { return apoyo; }
-Eigen::MatrixXd objNudo3d::getCargasCombo() const { return cargasCombo; }
+Eigen::MatrixXd objNudo3d::getCargasCombo() const { return tablaCombos(); }
 
 int objNudo3d::getCantidadDeCombos() const { return static_cast<int>(nombresCombos.size()); }
 
@@ -109,19 +111,20 @@ std::string objNudo3d::getNombreCombo(int i) const {
     return nombresCombos[static_cast<std::size_t>(i)];
 }
 
+// The last equal entry; searched from the end, where setCombo finds the
+// combination it is forming.
 int objNudo3d::getNumeroDeCombo(std::string nombre) const {
-    int numero = -1;
-    for (int i = 0; i < getCantidadDeCombos(); ++i)
-        if (nombresCombos[static_cast<std::size_t>(i)] == nombre) numero = i;
-    return numero;
+    for (int i = getCantidadDeCombos() - 1; i >= 0; --i)
+        if (nombresCombos[static_cast<std::size_t>(i)] == nombre) return i;
+    return -1;
 }
 
-double objNudo3d::getPxCombo(int k) const { return celda(cargasCombo, 0, k); }
-double objNudo3d::getPyCombo(int k) const { return celda(cargasCombo, 1, k); }
-double objNudo3d::getPzCombo(int k) const { return celda(cargasCombo, 2, k); }
-double objNudo3d::getMxCombo(int k) const { return celda(cargasCombo, 3, k); }
-double objNudo3d::getMyCombo(int k) const { return celda(cargasCombo, 4, k); }
-double objNudo3d::getMzCombo(int k) const { return celda(cargasCombo, 5, k); }
+double objNudo3d::getPxCombo(int k) const { return celda(tablaCombos(), 0, k); }
+double objNudo3d::getPyCombo(int k) const { return celda(tablaCombos(), 1, k); }
+double objNudo3d::getPzCombo(int k) const { return celda(tablaCombos(), 2, k); }
+double objNudo3d::getMxCombo(int k) const { return celda(tablaCombos(), 3, k); }
+double objNudo3d::getMyCombo(int k) const { return celda(tablaCombos(), 4, k); }
+double objNudo3d::getMzCombo(int k) const { return celda(tablaCombos(), 5, k); }
 
 double objNudo3d::getDesplazamientoX(int k) const { return celda(desplazamientosNudo, 0, k); }
 double objNudo3d::getDesplazamientoY(int k) const { return celda(desplazamientosNudo, 1, k); }

@@ -61,6 +61,8 @@ public:
     double getReaccionMz(int k) const;
 
 private:
+    // cargasCombo as the 6 x combinations matrix it holds.
+    Eigen::Map<const Eigen::MatrixXd> tablaCombos() const;
     // Copies this node's six DOF rows of a structure table into destino; the
     // message is printed instead when the columns differ from the combinations.
     void extraerFilas(const Eigen::MatrixXd& tabla, Eigen::MatrixXd& destino,
@@ -74,7 +76,9 @@ private:
     Eigen::VectorXi apoyo;            // 6 restraint codes
     Eigen::VectorXi gdl;              // 6 one-based DOF numbers
     std::vector<std::string> nombresCombos;
-    Eigen::MatrixXd cargasCombo;          // 6 x combinations
+    // 6 x combinations, column after column; it grows by one column per new
+    // combination, geometrically rather than by a reallocation per column.
+    std::vector<double> cargasCombo;
     Eigen::MatrixXd desplazamientosNudo;  // 6 x combinations
     Eigen::MatrixXd reaccionesNudo;       // 6 x combinations
 };
