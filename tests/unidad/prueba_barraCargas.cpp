@@ -170,6 +170,26 @@ TEST(Combinaciones, IndiceFueraDeRangoNoLeeFueraDeLaTabla) {
     EXPECT_EQ(b.getSolicitacionVy(3, 21).row(1), Eigen::RowVectorXd::Zero(21));
 }
 
+// The table grows many times while rows are appended; every earlier row must
+// keep its value and stay reachable by name. Combination k is (k + 1) x D, so
+// its qy values are (k + 1) q; the last call adds 0.5 D to the first row.
+TEST(Combinaciones, MuchasCombinacionesConservanCadaFila) {
+    constexpr int nc = 37;
+    objBarra3d b = barraEntre({0, 0, 0}, {L, 0, 0});
+    b.setDistribuidaLocalY("D", q, q);
+    for (int k = 0; k < nc; ++k) b.setCombo("K" + std::to_string(k), k + 1, "D");
+    b.setCombo("K0", 0.5, "D");
+    const Eigen::MatrixXd combos = b.getMatrizCargasCombo();
+    ASSERT_EQ(combos.rows(), nc);
+    ASSERT_EQ(combos.cols(), 7);
+    for (int k = 0; k < nc; ++k) {
+        const double factor = k == 0 ? 1.5 : k + 1;
+        EXPECT_DOUBLE_EQ(combos(k, 2), factor * q) << k;
+        EXPECT_DOUBLE_EQ(b.getFyFinCombo(k), factor * q) << k;
+        EXPECT_EQ(b.getEtiquetasCombo()[static_cast<std::size_t>(k)], "K" + std::to_string(k));
+    }
+}
+
 }  // namespace
 
 // A load at right angles to an inclined member has no axial part, exactly:

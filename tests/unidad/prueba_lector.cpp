@@ -145,6 +145,28 @@ TEST(Lector, GruposRepetidosSeLeenPorOcurrencia) {
     EXPECT_EQ(lector.getString("puntual:", 2), "");
 }
 
+// Numbers are not indexed as tags when the file is read, but a query for one
+// still counts and walks its occurrences like any other tag.
+TEST(Lector, UnNumeroPreguntadoComoEtiquetaSeEncuentraIgual) {
+    claseLeerArchivo lector = lectorDe("apoyo: 1 1 1 0 0 0 3\napoyo: 0 0 1 0 0 0 4 5 fin");
+    EXPECT_EQ(lector.getNoEtiquetas("0"), 8);
+    EXPECT_EQ(lector.getNoEtiquetas("1"), 4);
+    EXPECT_EQ(lector.getNoEtiquetas("7"), 0);
+    EXPECT_EQ(lector.getNoEtiquetas(""), 0);
+    EXPECT_EQ(lector.getString("3", 1), "apoyo:");
+    EXPECT_EQ(lector.getMatrizEtiquetaRepetida("1", 4, 0), (std::vector<double>{0, 0, 0, 4, 5}));
+    EXPECT_EQ(lector.getNoEtiquetas("0"), 8);  // asked again, same answer
+}
+
+// The tokens live in the reader's copy of the file; a moved reader keeps them.
+TEST(Lector, ElLectorMovidoConservaSusDatos) {
+    claseLeerArchivo origen = lectorDe("combo: C1 1.2 D 1.6 L fin");
+    claseLeerArchivo lector = std::move(origen);
+    EXPECT_EQ(lector.getNoEtiquetas("combo:"), 1);
+    EXPECT_EQ(lector.getString("combo:", 1), "C1");
+    EXPECT_EQ(lector.getNombresDeFactores("combo:", 1, 1), (std::vector<std::string>{"D", "L"}));
+}
+
 TEST(Lector, ParesFactorNombreTerminanEnElPrimerFactorNoNumerico) {
     struct Caso {
         const char* texto;

@@ -61,6 +61,26 @@ TEST(Nudo, CombinaLasCargasPuntualesPorCasoYFactor) {
     EXPECT_EQ(n.getCargasCombo().rows(), 6);
 }
 
+// Columns appended many times over keep their values: combination k is
+// (k + 1) x the load (0, -10, 0, 0, 0, 0); the last call adds 0.5 x it to C0.
+TEST(Nudo, MuchasCombinacionesConservanCadaColumna) {
+    constexpr int nc = 37;
+    objNudo3d n;
+    n.setCargaPuntual("D", 0, -10, 0, 0, 0, 0);
+    for (int k = 0; k < nc; ++k) n.setCombo("C" + std::to_string(k), k + 1, "D");
+    n.setCombo("C0", 0.5, "D");
+    ASSERT_EQ(n.getCantidadDeCombos(), nc);
+    const Eigen::MatrixXd combos = n.getCargasCombo();
+    ASSERT_EQ(combos.rows(), 6);
+    ASSERT_EQ(combos.cols(), nc);
+    for (int k = 0; k < nc; ++k) {
+        const double factor = k == 0 ? 1.5 : k + 1;
+        EXPECT_DOUBLE_EQ(combos(1, k), -10 * factor) << k;
+        EXPECT_DOUBLE_EQ(n.getPyCombo(k), -10 * factor) << k;
+        EXPECT_EQ(n.getNumeroDeCombo("C" + std::to_string(k)), k);
+    }
+}
+
 // Node with internal index 1 in a structure of 3 nodes: it owns rows 6 to 11.
 TEST(Nudo, TomaSusFilasDeLasTablasDeResultados) {
     objNudo3d n;
