@@ -36,9 +36,23 @@ bool leerContenido(const std::string& ruta, std::vector<char>& contenido) {
     return !archivo.bad();
 }
 
-// Maximal runs of non-blank characters, as views into texto.
+std::size_t contarTokens(const std::vector<char>& texto) {
+    std::size_t n = 0;
+    bool dentro = false;
+    for (const char c : texto) {
+        const bool blanco = esBlanco(c);
+        if (!blanco && !dentro) ++n;
+        dentro = !blanco;
+    }
+    return n;
+}
+
+// Maximal runs of non-blank characters, as views into texto. The list is
+// allocated once at its final size: a large file has hundreds of thousands
+// of tokens, and growing the list would touch about twice that memory.
 std::vector<std::string_view> separarTokens(const std::vector<char>& texto) {
     std::vector<std::string_view> tokens;
+    tokens.reserve(contarTokens(texto));
     const char* const fin = texto.data() + texto.size();
     for (const char* p = texto.data(); p != fin;) {
         while (p != fin && esBlanco(*p)) ++p;
