@@ -80,19 +80,17 @@ void objBarra3d::setDistribuidaGlobal(std::string nombreCarga, double q1, double
 void objBarra3d::setCombo(std::string nombreCombo, double factor, std::string nombreCarga) {
     const FilaCarga s = sumaDelCaso(etiquetasLocales, cargasLocales, factor, nombreCarga) +
                         sumaDelCaso(etiquetasGlobales, cargasGlobales, factor, nombreCarga);
-    // A name gets a row only when no row has it, so at most one row matches;
-    // the combination being formed is nearly always the last one, hence the
-    // search from the end.
-    for (std::size_t j = etiquetasCombo.size(); j-- > 0;) {
-        if (etiquetasCombo[j] != nombreCombo) continue;
-        cargasCombo.sumarAFila(static_cast<Eigen::Index>(j), s);
+    // A name gets a row only when no row has it, so at most one row matches.
+    const int j = etiquetasCombo.buscar(nombreCombo);
+    if (j >= 0) {
+        cargasCombo.sumarAFila(j, s);
         return;
     }
-    etiquetasCombo.push_back(std::move(nombreCombo));
+    etiquetasCombo.agregar(nombreCombo);
     cargasCombo.agregarFila(s);
 }
 
-std::vector<std::string> objBarra3d::getEtiquetasCombo() const { return etiquetasCombo; }
+std::vector<std::string> objBarra3d::getEtiquetasCombo() const { return etiquetasCombo.lista(); }
 Eigen::MatrixXd objBarra3d::getMatrizCargasCombo() const { return cargasCombo.matriz(); }
 
 bool objBarra3d::comboValido(int j) const { return j >= 0 && j < cargasCombo.rows(); }

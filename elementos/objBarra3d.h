@@ -14,6 +14,7 @@
 #include <Eigen/Dense>
 
 #include "elementos/curvaElastica.h"
+#include "elementos/listaNombres.h"
 #include "elementos/tablaCargas.h"
 
 class objBarra3d {
@@ -151,7 +152,7 @@ private:
     claseTablaCargas cargasLocales;
     std::vector<std::string> etiquetasGlobales;
     claseTablaCargas cargasGlobales;
-    std::vector<std::string> etiquetasCombo;
+    claseListaNombres etiquetasCombo;
     claseTablaCargas cargasCombo;
     Eigen::MatrixXd cargasEquivLocales;
     Eigen::MatrixXd cargasEquivGlobales;

@@ -58,7 +58,7 @@ void objNudo3d::setCombo(std::string nombreCombo, double factor, std::string nom
         Eigen::Map<Eigen::Matrix<double, 6, 1>>(cargasCombo.data() + 6 * columna) += suma;
         return;
     }
-    nombresCombos.push_back(std::move(nombreCombo));
+    nombresCombos.agregar(nombreCombo);
     cargasCombo.insert(cargasCombo.end(), suma.data(), suma.data() + 6);
 }
 
@@ -108,16 +108,10 @@ int objNudo3d::getCantidadDeCombos() const { return static_cast<int>(nombresComb
 
 std::string objNudo3d::getNombreCombo(int i) const {
     if (i < 0 || i >= getCantidadDeCombos()) return "";
-    return nombresCombos[static_cast<std::size_t>(i)];
+    return std::string(nombresCombos[static_cast<std::size_t>(i)]);
 }
 
-// The last equal entry; searched from the end, where setCombo finds the
-// combination it is forming.
-int objNudo3d::getNumeroDeCombo(std::string nombre) const {
-    for (int i = getCantidadDeCombos() - 1; i >= 0; --i)
-        if (nombresCombos[static_cast<std::size_t>(i)] == nombre) return i;
-    return -1;
-}
+int objNudo3d::getNumeroDeCombo(std::string nombre) const { return nombresCombos.buscar(nombre); }
 
 double objNudo3d::getPxCombo(int k) const { return celda(tablaCombos(), 0, k); }
 double objNudo3d::getPyCombo(int k) const { return celda(tablaCombos(), 1, k); }

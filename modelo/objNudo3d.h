@@ -8,6 +8,8 @@
 
 #include <Eigen/Dense>
 
+#include "elementos/listaNombres.h"
+
 class objNudo3d {
 public:
     objNudo3d();
@@ -75,7 +77,7 @@ private:
     Eigen::MatrixXd cargasPuntuales;  // one row per point load, 6 columns
     Eigen::VectorXi apoyo;            // 6 restraint codes
     Eigen::VectorXi gdl;              // 6 one-based DOF numbers
-    std::vector<std::string> nombresCombos;
+    claseListaNombres nombresCombos;
     // 6 x combinations, column after column; it grows by one column per new
     // combination, geometrically rather than by a reallocation per column.
     std::vector<double> cargasCombo;
