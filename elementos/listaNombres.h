@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "elementos/crecimientoAjustado.h"
+
 class claseListaNombres {
 public:
     std::size_t size() const { return fines.size(); }
@@ -26,6 +28,7 @@ public:
     }
     void agregar(std::string_view nombre) {
         texto += nombre;
+        reservarAjustado(fines, 1);
         fines.push_back(texto.size());
     }
     std::vector<std::string> lista() const {

@@ -1,14 +1,14 @@
 // Table of member load rows [px1, px2, qy1, qy2, qz1, qz2, t], one row per load
-// or per combination, kept row after row in one block. The loader appends the
-// rows one at a time (a large model appends hundreds of thousands), so the
-// block grows geometrically: appending costs no reallocation and copy per row,
-// and a member with many combinations fills its table in linear time.
+// or per combination, kept row after row in one block that the loader fills
+// one row at a time.
 #pragma once
 
 #include <cstddef>
 #include <vector>
 
 #include <Eigen/Dense>
+
+#include "elementos/crecimientoAjustado.h"
 
 using FilaCarga = Eigen::Matrix<double, 1, 7>;
 
@@ -22,6 +22,7 @@ public:
     FilaCarga fila(Eigen::Index i) const { return FilaCarga::Map(inicio(i)); }
 
     void agregarFila(const FilaCarga& f) {
+        reservarAjustado(valores, columnas);
         valores.insert(valores.end(), f.data(), f.data() + columnas);
     }
     void sumarAFila(Eigen::Index i, const FilaCarga& s) {

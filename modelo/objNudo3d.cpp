@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "elementos/crecimientoAjustado.h"
+
 namespace {
 
 // Entry of a per-combination table; 0 for a column the node does not hold,
@@ -59,6 +61,7 @@ void objNudo3d::setCombo(std::string nombreCombo, double factor, std::string nom
         return;
     }
     nombresCombos.agregar(nombreCombo);
+    reservarAjustado(cargasCombo, 6);
     cargasCombo.insert(cargasCombo.end(), suma.data(), suma.data() + 6);
 }
 

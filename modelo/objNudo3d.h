@@ -78,9 +78,7 @@ private:
     Eigen::VectorXi apoyo;            // 6 restraint codes
     Eigen::VectorXi gdl;              // 6 one-based DOF numbers
     claseListaNombres nombresCombos;
-    // 6 x combinations, column after column; it grows by one column per new
-    // combination, geometrically rather than by a reallocation per column.
-    std::vector<double> cargasCombo;
+    std::vector<double> cargasCombo;  // 6 x combinations, column after column
     Eigen::MatrixXd desplazamientosNudo;  // 6 x combinations
     Eigen::MatrixXd reaccionesNudo;       // 6 x combinations
 };
