@@ -13,7 +13,8 @@ std::vector<int> gdlLibres(const Eigen::VectorXi& restricciones) {
 Eigen::SparseMatrix<double> rigidezReducida(const Eigen::SparseMatrix<double>& K,
                                             const std::vector<int>& libres) {
     // Position of every DOF in the reduced system, -1 when held. The map keeps
-    // the order of the rows, so each column is filled already sorted.
+    // the order of the rows, so each column is filled already sorted, and the
+    // lower triangle of column j is the rows that land at j or below.
     std::vector<int> posicion(static_cast<size_t>(K.rows()), -1);
     for (size_t i = 0; i < libres.size(); ++i) {
         posicion[static_cast<size_t>(libres[i])] = static_cast<int>(i);
@@ -26,7 +27,7 @@ Eigen::SparseMatrix<double> rigidezReducida(const Eigen::SparseMatrix<double>& K
         int cuenta = 0;
         for (Eigen::SparseMatrix<double>::InnerIterator it(K, libres[static_cast<size_t>(j)]); it;
              ++it) {
-            cuenta += posicion[static_cast<size_t>(it.row())] >= 0 ? 1 : 0;
+            cuenta += posicion[static_cast<size_t>(it.row())] >= j ? 1 : 0;
         }
         columnas[j + 1] = columnas[j] + cuenta;
     }
@@ -38,7 +39,7 @@ Eigen::SparseMatrix<double> rigidezReducida(const Eigen::SparseMatrix<double>& K
         for (Eigen::SparseMatrix<double>::InnerIterator it(K, libres[static_cast<size_t>(j)]); it;
              ++it) {
             const int i = posicion[static_cast<size_t>(it.row())];
-            if (i >= 0) {
+            if (i >= j) {
                 filas[p] = i;
                 valores[p] = it.value();
                 ++p;

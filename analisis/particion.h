@@ -11,7 +11,9 @@
 // Zero-based rows of the free DOFs, ascending.
 std::vector<int> gdlLibres(const Eigen::VectorXi& restricciones);
 
-// S(i, j) = K(libres[i], libres[j]).
+// S(i, j) = K(libres[i], libres[j]) for i >= j. Only the lower triangle is
+// stored: the factorisations read no other, and the mirror half would double
+// the memory of the largest matrix handed to them.
 Eigen::SparseMatrix<double> rigidezReducida(const Eigen::SparseMatrix<double>& K,
                                             const std::vector<int>& libres);
 
