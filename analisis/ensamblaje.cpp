@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analisis/rigidezPorBloques.h"
+#include "analisis/tablasEstructura.h"
 #include "modelo/globales.h"
 
 bool gdlEnRango(const Eigen::VectorXi& g, int n) {
@@ -110,4 +111,14 @@ Eigen::VectorXi copiarApoyos(int n) {
         }
     }
     return r;
+}
+
+BarrasDefectuosas ensamblarEstructura(int n, int nc) {
+    BarrasDefectuosas defectuosas;
+    Eigen::SparseMatrix<double> K = ensamblarRigidez(n, defectuosas);
+    kEstructura.swap(K);  // Eigen's sparse matrices copy on assignment
+    pEstructura = ensamblarCargasNudos(n, nc);
+    fEstructura = ensamblarCargasBarras(n, nc);
+    restriccionesEstructura = copiarApoyos(n);
+    return defectuosas;
 }

@@ -32,3 +32,8 @@ Eigen::MatrixXd ensamblarCargasBarras(int n, int nc);
 
 // Support code of every DOF, copied from the nodes.
 Eigen::VectorXi copiarApoyos(int n);
+
+// Fills the structure tables (kEstructura, pEstructura, fEstructura,
+// restriccionesEstructura) for n DOFs and nc combinations; returns the members
+// whose stiffness could not be used.
+BarrasDefectuosas ensamblarEstructura(int n, int nc);

@@ -81,12 +81,7 @@ void funcionSolve() {
     const int n = 6 * noNudos;
     const int nc = noCombos;
 
-    BarrasDefectuosas defectuosas;
-    Eigen::SparseMatrix<double> K = ensamblarRigidez(n, defectuosas);
-    kEstructura.swap(K);  // Eigen's sparse matrices copy on assignment
-    pEstructura = ensamblarCargasNudos(n, nc);
-    fEstructura = ensamblarCargasBarras(n, nc);
-    restriccionesEstructura = copiarApoyos(n);
+    const BarrasDefectuosas defectuosas = ensamblarEstructura(n, nc);
 
     const std::vector<int> libres = gdlLibres(restriccionesEstructura);
     Eigen::MatrixXd X;

@@ -67,12 +67,7 @@ int main(int argc, char** argv) {
     fases.emplace_back("lectura", medirDesde(t, cpu));
 
     const int n = 6 * noNudos, nc = noCombos;
-    BarrasDefectuosas defectuosas;
-    Eigen::SparseMatrix<double> K = ensamblarRigidez(n, defectuosas);
-    kEstructura.swap(K);  // Eigen's sparse matrices copy on assignment
-    pEstructura = ensamblarCargasNudos(n, nc);
-    fEstructura = ensamblarCargasBarras(n, nc);
-    restriccionesEstructura = copiarApoyos(n);
+    const BarrasDefectuosas defectuosas = ensamblarEstructura(n, nc);
     const std::vector<int> libres = gdlLibres(restriccionesEstructura);
     const Eigen::SparseMatrix<double> S = rigidezReducida(kEstructura, libres);
     const Eigen::MatrixXd B = cargasReducidas(pEstructura, fEstructura, libres);

@@ -70,7 +70,7 @@ void objBarra3d::setDistribuidaGlobal(std::string nombreCarga, double q1, double
     etiquetasGlobales.push_back(std::move(nombreCarga));
     const Eigen::Vector3d d = direccion / norma;
     // Columns of Q = R^T are the local axes written in global coordinates.
-    const Eigen::Matrix3d Q = rotGamma.transpose() * rotBeta.transpose() * rotAlfa.transpose();
+    const Eigen::Matrix3d Q = rotacionActual().transpose();
     const double ex = cosenoDirector(Q.col(0), d);
     const double ey = cosenoDirector(Q.col(1), d);
     const double ez = cosenoDirector(Q.col(2), d);

@@ -103,27 +103,32 @@ double objBarra3d::getAlfaDeg() const { return 180 * alfa / PI; }
 double objBarra3d::getBetaDeg() const { return 180 * beta / PI; }
 double objBarra3d::getGammaDeg() const { return 180 * gamma / PI; }
 
-// The three turns act alike on each end's translations and rotations, so T is
-// the block diagonal of their 3 x 3 product R (v_local = R v_global), and only
-// R is kept. Like T, it is formed on the first request and kept.
-void objBarra3d::calcularT() {
-    flag[9] = 1;
-    bloqueT = rotAlfa * rotBeta * rotGamma;
+Eigen::Matrix3d objBarra3d::rotacionActual() const {
+    return rotAlfa * rotBeta * rotGamma;
 }
 
+// The three turns act alike on each end's translations and rotations, so T is
+// the block diagonal of their 3 x 3 product R, and only R is kept.
 Eigen::MatrixXd objBarra3d::getT() {
-    calcularT();
+    flag[9] = 1;
+    bloqueT = rotacionActual();
     return bloqueDiagonal(bloqueT);
 }
 
+const Eigen::Matrix3d& objBarra3d::bloqueDeT() {
+    if (flag[9] == 0) {
+        flag[9] = 1;
+        bloqueT = rotacionActual();
+    }
+    return bloqueT;
+}
+
 Eigen::MatrixXd objBarra3d::aLocales(const Eigen::MatrixXd& globales) {
-    if (flag[9] == 0) calcularT();
-    return porBloques(bloqueT, globales);
+    return porBloques(bloqueDeT(), globales);
 }
 
 Eigen::MatrixXd objBarra3d::aGlobales(const Eigen::MatrixXd& locales) {
-    if (flag[9] == 0) calcularT();
-    return porBloques(bloqueT.transpose(), locales);
+    return porBloques(bloqueDeT().transpose(), locales);
 }
 
 Eigen::VectorXi objBarra3d::getGdl() {

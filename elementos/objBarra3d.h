@@ -121,7 +121,10 @@ public:
 
 private:
     void actualizarRotaciones();
-    void calcularT();
+    // R = rotAlfa rotBeta rotGamma from the current turns (v_local = R v_global).
+    Eigen::Matrix3d rotacionActual() const;
+    // T's block, formed on the first request and kept like T.
+    const Eigen::Matrix3d& bloqueDeT();
     // kLocal without the notices of getKLocal: zero for a member that cannot be stiff.
     Eigen::MatrixXd matrizKLocal() const;
     // Out-of-range combination indices read as a combination without load or

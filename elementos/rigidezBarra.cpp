@@ -54,8 +54,7 @@ Eigen::MatrixXd objBarra3d::matrizKLocal() const {
 Eigen::MatrixXd objBarra3d::getKGlobal() {
     if (flag[6] == 0) calcLongitudesAngulos();
     const Eigen::MatrixXd kLocal = getKLocal();
-    if (flag[9] == 0) calcularT();
-    const Eigen::Matrix3d& r = bloqueT;
+    const Eigen::Matrix3d& r = bloqueDeT();
     Eigen::MatrixXd kGlobal(12, 12);
     for (int j = 0; j < 12; j += 3) {
         for (int i = 0; i < 12; i += 3) {

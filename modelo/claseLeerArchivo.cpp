@@ -12,10 +12,6 @@ const std::vector<std::size_t> sinOcurrencias;
 
 std::string entreComillas(std::string_view texto) { return "\"" + std::string(texto) + "\""; }
 
-bool esNumerico(std::string_view token) {
-    return token.find_first_not_of("1234567890+-.e") == std::string_view::npos;
-}
-
 // The separators of formatted stream input in the classic locale.
 bool esBlanco(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -75,13 +71,13 @@ void claseLeerArchivo::setNombreArchivo(std::string nombre) {
     legible = leerContenido(rutaArchivo, contenido);
     tokens = separarTokens(contenido);
     for (std::size_t i = 0; i < tokens.size(); ++i)
-        if (!esNumerico(tokens[i])) indice[tokens[i]].push_back(i);
+        if (!esNumero(tokens[i])) indice[tokens[i]].push_back(i);
 }
 
 bool claseLeerArchivo::getArchivoLegible() const { return legible; }
 
 const claseLeerArchivo::Posiciones& claseLeerArchivo::ocurrencias(const std::string& etiqueta) {
-    if (!esNumerico(etiqueta)) {
+    if (!esNumero(etiqueta)) {
         const auto encontrada = indice.find(etiqueta);
         return encontrada == indice.end() ? sinOcurrencias : encontrada->second;
     }
@@ -102,7 +98,7 @@ bool claseLeerArchivo::inicioGrupo(const std::string& etiqueta, int n, int k,
 
 std::size_t claseLeerArchivo::finDeNumeros(std::size_t inicio) const {
     std::size_t fin = inicio;
-    while (fin < tokens.size() && esNumerico(tokens[fin])) ++fin;
+    while (fin < tokens.size() && esNumero(tokens[fin])) ++fin;
     return fin;
 }
 
@@ -217,7 +213,7 @@ std::vector<double> claseLeerArchivo::getFactoresEtiqueta(std::string etiqueta, 
     std::size_t i = 0;
     if (!inicioGrupo(etiqueta, n, k, i)) return factores;
     // A pair needs its name: a factor at the very end of the file is dropped.
-    for (; i + 1 < tokens.size() && esNumerico(tokens[i]); i += 2)
+    for (; i + 1 < tokens.size() && esNumero(tokens[i]); i += 2)
         factores.push_back(valorEnBloque(i, etiqueta));
     return factores;
 }
@@ -227,9 +223,11 @@ std::vector<std::string> claseLeerArchivo::getNombresDeFactores(std::string etiq
     std::vector<std::string> nombres;
     std::size_t i = 0;
     if (!inicioGrupo(etiqueta, n, k, i)) return nombres;
-    for (; i + 1 < tokens.size() && esNumerico(tokens[i]); i += 2)
+    for (; i + 1 < tokens.size() && esNumero(tokens[i]); i += 2)
         nombres.emplace_back(tokens[i + 1]);
     return nombres;
 }
 
-bool claseLeerArchivo::esNumero(const std::string& token) { return esNumerico(token); }
+bool claseLeerArchivo::esNumero(std::string_view token) {
+    return token.find_first_not_of("1234567890+-.e") == std::string_view::npos;
+}

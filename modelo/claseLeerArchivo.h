@@ -50,7 +50,7 @@ public:
     std::vector<std::string> getNombresDeFactores(std::string etiqueta, int n, int k);
 
     // True when every character is one of "1234567890+-.e" (also for "").
-    static bool esNumero(const std::string& token);
+    static bool esNumero(std::string_view token);
 
 private:
     using Posiciones = std::vector<std::size_t>;
