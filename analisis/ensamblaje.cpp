@@ -1,11 +1,11 @@
 #include "analisis/ensamblaje.h"
 
-#include <iostream>
 #include <utility>
 #include <vector>
 
 #include "analisis/rigidezPorBloques.h"
 #include "analisis/tablasEstructura.h"
+#include "modelo/avisos.h"
 #include "modelo/globales.h"
 
 bool gdlEnRango(const Eigen::VectorXi& g, int n) {
@@ -15,8 +15,8 @@ bool gdlEnRango(const Eigen::VectorXi& g, int n) {
 namespace {
 
 void avisarBarraSinNudos(objBarra3d& b) {
-    std::cout << "Advertencia: la barra " << b.getNoBarraUsuario()
-              << " no tiene sus dos nudos asignados; no se incluye en el análisis" << std::endl;
+    avisar("la barra " + std::to_string(b.getNoBarraUsuario()) +
+           " no tiene sus dos nudos asignados; no se incluye en el análisis");
 }
 
 // Adds the rows of a per-element load table into the structure table.
@@ -72,9 +72,9 @@ Eigen::MatrixXd ensamblarCargasNudos(int n, int nc) {
         const Eigen::MatrixXd Q = nd.getCargasCombo();
         if (Q.cols() != nc) {
             // The node's point loads cannot be placed in the right columns.
-            std::cout << "Advertencia: el nudo " << nd.getNoNudoUsuario() << " tiene " << Q.cols()
-                      << " combinaciones y el modelo " << nc
-                      << "; sus cargas puntuales no se incluyen" << std::endl;
+            avisar("el nudo " + std::to_string(nd.getNoNudoUsuario()) + " tiene " +
+                   std::to_string(Q.cols()) + " combinaciones y el modelo " + std::to_string(nc) +
+                   "; sus cargas puntuales no se incluyen");
             continue;
         }
         sumarFilas(P, nd.getGdl(), Q);
@@ -91,9 +91,9 @@ Eigen::MatrixXd ensamblarCargasBarras(int n, int nc) {
         }
         const Eigen::MatrixXd E = b.getCargasEquivalentesGlobales();
         if (E.cols() != nc) {
-            std::cout << "Advertencia: la barra " << b.getNoBarraUsuario() << " tiene " << E.cols()
-                      << " combinaciones y el modelo " << nc
-                      << "; sus cargas distribuidas no se incluyen" << std::endl;
+            avisar("la barra " + std::to_string(b.getNoBarraUsuario()) + " tiene " +
+                   std::to_string(E.cols()) + " combinaciones y el modelo " + std::to_string(nc) +
+                   "; sus cargas distribuidas no se incluyen");
             continue;
         }
         sumarFilas(F, g, E);

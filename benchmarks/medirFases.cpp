@@ -17,7 +17,7 @@
 #include "analisis/particion.h"
 #include "analisis/reacciones.h"
 #include "analisis/tablasEstructura.h"
-#include "analisis/tablasResultados.h"
+#include "resultados/tablasResultados.h"
 #include "modelo/funcionLeerArchivo.h"
 #include "modelo/globales.h"
 #include "modelo/paginasGrandes.h"

@@ -2,9 +2,10 @@
 // loads of the frame member. A load row is [px1, px2, qy1, qy2, qz1, qz2, t]
 // per unit of true length, positive along the positive local axes.
 #include <cmath>
-#include <iostream>
+#include <sstream>
 
 #include "elementos/objBarra3d.h"
+#include "modelo/avisos.h"
 
 namespace {
 
@@ -62,9 +63,11 @@ void objBarra3d::setDistribuidaGlobal(std::string nombreCarga, double q1, double
     const Eigen::Vector3d direccion(dX, dY, dZ);
     const double norma = direccion.norm();
     if (!(norma > 0) || !std::isfinite(norma)) {
-        std::cout << "Advertencia: distribuidaGlobal: la barra " << noBarraUsuario
-                  << ", caso \"" << nombreCarga << "\", tiene la dirección (" << dX << ", " << dY
-                  << ", " << dZ << "), que no es válida; la carga no se aplica.\n";
+        std::ostringstream texto;
+        texto << "distribuidaGlobal: la barra " << noBarraUsuario << ", caso \"" << nombreCarga
+              << "\", tiene la dirección (" << dX << ", " << dY << ", " << dZ
+              << "), que no es válida; la carga no se aplica.";
+        avisar(texto.str());
         return;
     }
     etiquetasGlobales.push_back(std::move(nombreCarga));

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "elementos/objBarra3d.h"
+#include "modelo/avisos.h"
 
 namespace {
 
@@ -70,9 +71,9 @@ void objBarra3d::calcLongitudesAngulos() {
     if (longitud == 0) {
         // Coincident end nodes leave the direction undefined; zero angles keep
         // every later product finite, and the stiffness refuses the member.
-        std::cout << "Advertencia: la barra " << noBarraUsuario
-                  << " tiene sus dos nudos en el mismo punto (longitud 0); sus ángulos se "
-                     "toman como 0 y no aportará rigidez. Revise sus nudos.\n";
+        avisar("la barra " + std::to_string(noBarraUsuario) +
+               " tiene sus dos nudos en el mismo punto (longitud 0); sus ángulos se toman como 0 "
+               "y no aportará rigidez. Revise sus nudos.");
         beta = 0;
         gamma = 0;
         actualizarRotaciones();

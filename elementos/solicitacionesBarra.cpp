@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "elementos/objBarra3d.h"
+#include "modelo/avisos.h"
 
 namespace {
 
@@ -38,9 +39,9 @@ void objBarra3d::setDesplazamientos(const Eigen::MatrixXd& U) {
     }
     const Eigen::Index nc = U.cols();
     if (cargasCombo.rows() != nc)
-        std::cout << "Advertencia: la barra " << noBarraUsuario << " tiene " << cargasCombo.rows()
-                  << " combinaciones y recibe desplazamientos de " << nc
-                  << "; las que le faltan se toman sin carga.\n";
+        avisar("la barra " + std::to_string(noBarraUsuario) + " tiene " +
+               std::to_string(cargasCombo.rows()) + " combinaciones y recibe desplazamientos de " +
+               std::to_string(nc) + "; las que le faltan se toman sin carga.");
     desplazGlobales.resize(12, nc);
     if (nc > 0) {  // rows of a table without columns have no storage to point into
         for (int i = 0; i < 12; ++i) desplazGlobales.row(i) = U.row(gdl[i] - 1);

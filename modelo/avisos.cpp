@@ -4,6 +4,10 @@
 
 #include "modelo/globales.h"
 
-void avisar(const std::string& texto) {
-    std::cout << "Advertencia: " << nombreArchivo << ": " << texto << std::endl;
+void avisarEn(const std::string& archivo, const std::string& texto) {
+    std::cout << "Advertencia: ";
+    if (!archivo.empty()) std::cout << archivo << ": ";
+    std::cout << texto << std::endl;
 }
+
+void avisar(const std::string& texto) { avisarEn(nombreArchivo, texto); }

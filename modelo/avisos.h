@@ -1,8 +1,13 @@
-// Warnings of the loader: one line on standard output that names the input
-// file, then the tag, the element and the offending value.
+// The one channel for warnings: every "Advertencia:" line of the program is
+// written here, on standard output, naming the input file first, then the tag,
+// the element and the offending value.
 #pragma once
 
 #include <string>
 
-// Prints "Advertencia: <file>: <texto>".
+// Prints "Advertencia: <archivo>: <texto>"; with an empty archivo, "Advertencia: <texto>"
+// (the reader's fixed lines about a missing tag name no file).
+void avisarEn(const std::string& archivo, const std::string& texto);
+
+// avisarEn for the model's input file (nombreArchivo), named when there is one.
 void avisar(const std::string& texto);

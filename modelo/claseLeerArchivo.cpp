@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "modelo/numeros.h"
+#include "modelo/avisos.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ std::size_t claseLeerArchivo::finDeNumeros(std::size_t inicio) const {
 
 void claseLeerArchivo::avisarUnaVez(std::size_t pos, const std::string& texto) {
     if (avisados.insert(pos).second)
-        std::cout << "Advertencia: " << rutaArchivo << ": " << texto << std::endl;
+        avisarEn(rutaArchivo, texto);
 }
 
 double claseLeerArchivo::valorEnBloque(std::size_t pos, const std::string& etiqueta) {
@@ -150,8 +151,7 @@ int claseLeerArchivo::getEntero(std::string etiqueta) {
     int valor = -1;
     if (ultimoValor<int>(etiqueta, leerEntero, valor)) return valor;
     if (ocurrencias(etiqueta).empty())
-        std::cout << "Advertencia: no se encontró ningún entero con etiqueta " << etiqueta
-                  << std::endl;
+        avisarEn("", "no se encontró ningún entero con etiqueta " + etiqueta);
     return -1;
 }
 
@@ -159,8 +159,7 @@ double claseLeerArchivo::getReal(std::string etiqueta) {
     double valor = -1.0;
     if (ultimoValor<double>(etiqueta, leerReal, valor)) return valor;
     if (ocurrencias(etiqueta).empty())
-        std::cout << "Advertencia: no se encontró ningún real con etiqueta " << etiqueta
-                  << std::endl;
+        avisarEn("", "no se encontró ningún real con etiqueta " + etiqueta);
     return -1.0;
 }
 

@@ -12,8 +12,9 @@
 #include <string>
 
 #include "analisis/funcionSolve.h"
-#include "analisis/resultados.h"
-#include "modelo/consola.h"
+#include "resultados/resultados.h"
+#include "modelo/codigosSalida.h"
+#include "modelo/terminal.h"
 #include "modelo/funcionLeerArchivo.h"
 #include "modelo/globales.h"
 #include "modelo/paginasGrandes.h"
@@ -77,15 +78,15 @@ int main(int argc, char** argv) {
     const Opciones op = leerOpciones(argc, argv);
     if (op.ayuda) {
         mostrarAyuda();
-        return 0;
+        return salidaCorrecta;
     }
     if (op.version) {
         std::cout << "velmora3d " << VELMORA_VERSION << "\n";
-        return 0;
+        return salidaCorrecta;
     }
     if (!op.error.empty()) {
         std::cout << op.error << "\n";
-        return 2;
+        return salidaLineaDeOrdenes;
     }
 
     nombreArchivo = argc > 1 ? argv[1] : "ingresoDatos.txt";
@@ -99,8 +100,8 @@ int main(int argc, char** argv) {
         std::cout << "No se puede abrir una pantalla gráfica (DISPLAY). Para obtener los resultados "
                      "sin ventana use: velmora3d "
                   << nombreArchivo << " --resultados CARPETA\n";
-        return 3;
+        return salidaSinPantalla;
     }
     funcionPlot(argc, argv);
-    return 0;
+    return salidaCorrecta;
 }

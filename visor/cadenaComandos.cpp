@@ -4,7 +4,7 @@
 
 #include "visor/aislamiento.h"
 #include "visor/combos.h"
-#include "visor/consola.h"
+#include "visor/consolaComandos.h"
 #include "visor/estadoVisor.h"
 
 namespace {

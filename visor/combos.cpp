@@ -1,8 +1,8 @@
 #include "visor/combos.h"
 
 #include <algorithm>
-#include <iostream>
 
+#include "modelo/avisos.h"
 #include "modelo/globales.h"
 #include "visor/estadoVisor.h"
 
@@ -22,7 +22,9 @@ bool comboActivo(int j) { return j >= 0 && j < maxCombosVisor && flags[100 + j] 
 
 void avisarCombosNoMostrables() {
     if (noCombos > maxCombosVisor) {
-        std::cout << "Advertencia: el modelo tiene " << noCombos << " combos; el visor solo puede "
-                  << "mostrar los primeros " << maxCombosVisor << ".\n";
+        // A limit of the window, not a fault of the file: no file is named.
+        avisarEn("", "el modelo tiene " + std::to_string(noCombos) +
+               " combos; el visor solo puede mostrar los primeros " +
+               std::to_string(maxCombosVisor) + ".");
     }
 }

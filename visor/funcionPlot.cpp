@@ -6,7 +6,7 @@
 #include "visor/aislamiento.h"
 #include "visor/camara.h"
 #include "visor/combos.h"
-#include "visor/consola.h"
+#include "visor/consolaComandos.h"
 #include "visor/dialogo.h"
 #include "visor/elementosPlot.h"
 #include "visor/estadoVisor.h"

@@ -4,7 +4,7 @@
 
 #include <GL/freeglut.h>
 
-#include "visor/consola.h"
+#include "visor/consolaComandos.h"
 #include "visor/reinicio.h"
 
 void teclado(unsigned char tecla, int, int) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "modelo/consola.h"
+#include "modelo/terminal.h"
 
 // Standard output is not a terminal under the test runner: nothing is written.
 TEST(Consola, NoEscribeNadaSiLaSalidaNoEsUnaTerminal) {

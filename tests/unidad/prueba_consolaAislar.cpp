@@ -16,7 +16,7 @@
 #include "visor/aislamiento.h"
 #include "visor/cadenaComandos.h"
 #include "visor/combos.h"
-#include "visor/consola.h"
+#include "visor/consolaComandos.h"
 #include "visor/estadoVisor.h"
 #include "visor/reinicio.h"
 

@@ -8,7 +8,7 @@
 #include "cargarModelo.h"
 #include "modelo/globales.h"
 #include "visor/aislamiento.h"
-#include "visor/consola.h"
+#include "visor/consolaComandos.h"
 #include "visor/estadoVisor.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "cargarModelo.h"
 #include "visor/aislamiento.h"
-#include "visor/consola.h"
+#include "visor/consolaComandos.h"
 #include "visor/estadoVisor.h"
 #include "visor/reinicio.h"
 

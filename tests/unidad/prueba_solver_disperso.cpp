@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analisis/factorizacionCholmod.h"
-#include "analisis/factorizacionDensa.h"
+#include "tests/referencia/factorizacionDensa.h"
 #include "analisis/particion.h"
 #include "analisis/tablasEstructura.h"
 #include "prueba_solver_util.h"

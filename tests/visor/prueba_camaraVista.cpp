@@ -13,7 +13,7 @@
 #include "modelo/globales.h"
 #include "visor/aislamiento.h"
 #include "visor/camara.h"
-#include "visor/consola.h"
+#include "visor/consolaComandos.h"
 #include "visor/dialogo.h"
 #include "visor/estadoVisor.h"
 #include "visor/funcionPlot.h"

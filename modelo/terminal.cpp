@@ -1,4 +1,4 @@
-#include "modelo/consola.h"
+#include "modelo/terminal.h"
 
 #include <cstdio>
 

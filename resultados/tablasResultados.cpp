@@ -1,9 +1,9 @@
-#include "analisis/tablasResultados.h"
+#include "resultados/tablasResultados.h"
 
 #include <filesystem>
 #include <vector>
 
-#include "analisis/escritorCsv.h"
+#include "resultados/escritorCsv.h"
 #include "analisis/tablasEstructura.h"
 #include "modelo/globales.h"
 

@@ -1,4 +1,4 @@
-#include "analisis/resumenResultados.h"
+#include "resultados/resumenResultados.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "analisis/tablasEstructura.h"
-#include "analisis/tablasResultados.h"
+#include "resultados/tablasResultados.h"
 #include "modelo/globales.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "visor/consola.h"
+#include "visor/consolaComandos.h"
 
 #include "modelo/globales.h"
 #include "visor/cadenaComandos.h"

@@ -1,4 +1,4 @@
-#include "analisis/factorizacionDensa.h"
+#include "tests/referencia/factorizacionDensa.h"
 
 void FactorizacionDensa::factor(const Eigen::SparseMatrix<double>& S) {
     const Eigen::MatrixXd denso(S);

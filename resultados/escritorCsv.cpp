@@ -1,4 +1,4 @@
-#include "analisis/escritorCsv.h"
+#include "resultados/escritorCsv.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "analisis/resultados.h"
+#include "resultados/resultados.h"
 
 #include <filesystem>
 #include <fstream>
@@ -6,18 +6,10 @@
 #include <system_error>
 
 #include "analisis/funcionSolve.h"
-#include "analisis/resumenResultados.h"
-#include "analisis/tablasResultados.h"
+#include "resultados/resumenResultados.h"
+#include "resultados/tablasResultados.h"
+#include "modelo/codigosSalida.h"
 #include "modelo/globales.h"
-
-namespace {
-
-// Exit codes of the batch mode (2 and 3 belong to the command line and the window).
-constexpr int salidaModeloIlegible = 1;
-constexpr int salidaSinSolucion = 4;
-constexpr int salidaSinEscritura = 5;
-
-}  // namespace
 
 int funcionResultados(const std::string& directorio) {
     if (!std::ifstream(nombreArchivo)) {
@@ -52,5 +44,5 @@ int funcionResultados(const std::string& directorio) {
               << ": desplazamientos.csv, reacciones.csv, fuerzasExtremos.csv, solicitaciones.csv"
               << std::endl;
     imprimirResumen();
-    return 0;
+    return salidaCorrecta;
 }

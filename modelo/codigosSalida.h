@@ -1,0 +1,12 @@
+// Exit status of velmora3d, one value per kind of outcome. The README and the
+// man page list them; scripts that run the batch mode rely on them.
+#pragma once
+
+enum CodigoSalida : int {
+    salidaCorrecta = 0,           // solved (and, in batch mode, every table written)
+    salidaModeloIlegible = 1,     // input file unreadable, or a model without nodes
+    salidaLineaDeOrdenes = 2,     // bad command line
+    salidaSinPantalla = 3,        // the window was asked for and there is no display
+    salidaSinSolucion = 4,        // the structure cannot be solved; no tables are written
+    salidaSinEscritura = 5,       // the results folder or a table cannot be written
+};
