@@ -138,15 +138,15 @@ Eigen::MatrixXd objBarra3d::getCargasEquivalentesLocales() {
             L2 * (qz1 / 30 + qz2 / 20),         // thy2
             -L2 * (qy1 / 30 + qy2 / 20);        // thz2
     }
-    flag[11] = 1;
+    marcar(estCargasEquivLocales);
     return cargasEquivLocales;
 }
 
 Eigen::MatrixXd objBarra3d::getCargasEquivalentesGlobales() {
-    if (flag[12] == 0) {
-        if (flag[11] == 0) getCargasEquivalentesLocales();
+    if (!hecho(estCargasEquivGlobales)) {
+        if (!hecho(estCargasEquivLocales)) getCargasEquivalentesLocales();
         cargasEquivGlobales = aGlobales(cargasEquivLocales);
-        flag[12] = 1;
+        marcar(estCargasEquivGlobales);
     }
     return cargasEquivGlobales;
 }

@@ -62,8 +62,8 @@ void objBarra3d::actualizarRotaciones() {
 }
 
 void objBarra3d::calcLongitudesAngulos() {
-    if (flag[6] != 0 || flag[1] != 1 || flag[2] != 1) return;
-    flag[6] = 1;
+    if (hecho(estGeometria) || !hecho(estNudoInicio) || !hecho(estNudoFinal)) return;
+    marcar(estGeometria);
     const double dx = xf - xi;
     const double dy = yf - yi;
     const double dz = zf - zi;
@@ -111,14 +111,14 @@ Eigen::Matrix3d objBarra3d::rotacionActual() const {
 // The three turns act alike on each end's translations and rotations, so T is
 // the block diagonal of their 3 x 3 product R, and only R is kept.
 Eigen::MatrixXd objBarra3d::getT() {
-    flag[9] = 1;
+    marcar(estTransformacion);
     bloqueT = rotacionActual();
     return bloqueDiagonal(bloqueT);
 }
 
 const Eigen::Matrix3d& objBarra3d::bloqueDeT() {
-    if (flag[9] == 0) {
-        flag[9] = 1;
+    if (!hecho(estTransformacion)) {
+        marcar(estTransformacion);
         bloqueT = rotacionActual();
     }
     return bloqueT;
@@ -134,8 +134,8 @@ Eigen::MatrixXd objBarra3d::aGlobales(const Eigen::MatrixXd& locales) {
 
 Eigen::VectorXi objBarra3d::getGdl() {
     gdl.resize(12);
-    if (flag[1] == 1 && flag[2] == 1) {
-        flag[8] = 1;
+    if (hecho(estNudoInicio) && hecho(estNudoFinal)) {
+        marcar(estGdl);
         for (int i = 0; i < 6; ++i) {
             gdl[i] = 6 * nudoInicioInterno + i + 1;
             gdl[6 + i] = 6 * nudoFinalInterno + i + 1;

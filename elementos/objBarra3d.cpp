@@ -33,7 +33,7 @@ void objBarra3d::resetFlags() {
 
 void objBarra3d::setNoBarraInterna(int n) {
     noBarraInterna = n;
-    flag[0] = 1;
+    marcar(estNumeroInterno);
 }
 
 int objBarra3d::getNoBarraInterna() const { return noBarraInterna; }
@@ -47,7 +47,7 @@ void objBarra3d::setNudoInicio(int interno, double x, double y, double z) {
     xi = x;
     yi = y;
     zi = z;
-    flag[1] = 1;
+    marcar(estNudoInicio);
     calcLongitudesAngulos();
 }
 
@@ -56,7 +56,7 @@ void objBarra3d::setNudoFinal(int interno, double x, double y, double z) {
     xf = x;
     yf = y;
     zf = z;
-    flag[2] = 1;
+    marcar(estNudoFinal);
     calcLongitudesAngulos();
 }
 

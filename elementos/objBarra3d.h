@@ -136,6 +136,27 @@ private:
     curvaElastica curvaY(int j) const;
     curvaElastica curvaZ(int j) const;
 
+    // Status flags: which inputs the member has received and which derived
+    // results it has computed. Set once, never cleared but by resetFlags.
+    enum Estado {
+        estNumeroInterno = 0,        // setNoBarraInterna
+        estNudoInicio = 1,           // setNudoInicio
+        estNudoFinal = 2,            // setNudoFinal
+        estNombreSeccion = 3,        // setNombreDeSeccion
+        estSeccion = 4,              // A, Iy, Iz, J
+        estMaterial = 5,             // E, Poisson's ratio, G
+        estGeometria = 6,            // length, angles and rotations
+        estGdl = 8,                  // DOF numbers
+        estTransformacion = 9,       // T's block
+        estRigidezLocal = 10,        // kLocal could be formed (section, material, length)
+        estCargasEquivLocales = 11,  // cargasEquivLocales
+        estCargasEquivGlobales = 12, // cargasEquivGlobales
+        estFuerzasExtremos = 13,     // fuerzasExtremos
+        estCurvas = 14,              // displacements received, elastic curves fitted
+    };
+    bool hecho(Estado e) const { return flag[e] == 1; }
+    void marcar(Estado e) { flag[e] = 1; }
+
     int flag[20];
     int noBarraInterna;
     int noBarraUsuario;

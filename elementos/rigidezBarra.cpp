@@ -6,7 +6,7 @@
 #include "elementos/objBarra3d.h"
 
 Eigen::MatrixXd objBarra3d::getKLocal() {
-    const bool conSeccionYMaterial = flag[4] == 1 && flag[5] == 1;
+    const bool conSeccionYMaterial = hecho(estSeccion) && hecho(estMaterial);
     if (!conSeccionYMaterial) {
         std::cout << "No están definidas E, poisson, o Sección del Elemento: " << noBarraUsuario
                   << "\n";
@@ -14,7 +14,7 @@ Eigen::MatrixXd objBarra3d::getKLocal() {
         std::cout << "Longitud nula (nudos coincidentes) en el Elemento: " << noBarraUsuario
                   << "\n";
     } else {
-        flag[10] = 1;
+        marcar(estRigidezLocal);
     }
     return matrizKLocal();
 }
@@ -22,7 +22,7 @@ Eigen::MatrixXd objBarra3d::getKLocal() {
 // Zero when the member has no section, no material or no length: it then adds
 // nothing to the structure.
 Eigen::MatrixXd objBarra3d::matrizKLocal() const {
-    if (!(flag[4] == 1 && flag[5] == 1) || longitud == 0) {
+    if (!(hecho(estSeccion) && hecho(estMaterial)) || longitud == 0) {
         return Eigen::MatrixXd::Zero(12, 12);
     }
     const double L = longitud;
@@ -52,7 +52,7 @@ Eigen::MatrixXd objBarra3d::matrizKLocal() const {
 // Tt * kLocal * T taken 3 x 3 block by block: T is block diagonal with the same
 // rotation r in every block, so block (i, j) is r^T k_ij r.
 Eigen::MatrixXd objBarra3d::getKGlobal() {
-    if (flag[6] == 0) calcLongitudesAngulos();
+    if (!hecho(estGeometria)) calcLongitudesAngulos();
     const Eigen::MatrixXd kLocal = getKLocal();
     const Eigen::Matrix3d& r = bloqueDeT();
     Eigen::MatrixXd kGlobal(12, 12);

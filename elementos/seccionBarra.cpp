@@ -7,7 +7,7 @@
 // Section coordinates are (z, y): b runs along local z and h along local y, so
 // Iy (about local y) grows with b^3 and Iz (about local z) with h^3.
 void objBarra3d::setSeccionRectangular(double b, double h) {
-    flag[4] = 1;
+    marcar(estSeccion);
     A = b * h;
     Iy = b * b * b * h / 12;
     Iz = h * h * h * b / 12;
@@ -23,7 +23,7 @@ void objBarra3d::setSeccionRectangular(double b, double h) {
 }
 
 void objBarra3d::setSeccionGenerica(double area, double inerciaY, double inerciaZ, double modJ) {
-    flag[4] = 1;
+    marcar(estSeccion);
     A = area;
     Iy = inerciaY;
     Iz = inerciaZ;
@@ -36,7 +36,7 @@ void objBarra3d::setSeccionGenerica(double area, double inerciaY, double inercia
 }
 
 void objBarra3d::setModuloEyPoisson(double modE, double nu) {
-    flag[5] = 1;
+    marcar(estMaterial);
     E = modE;
     poisson = nu;
     G = E / ((1 + nu) * 2);
@@ -45,17 +45,17 @@ void objBarra3d::setModuloEyPoisson(double modE, double nu) {
 void objBarra3d::setPesoEspecifico(double peso) { pesoEspecifico = peso; }
 
 void objBarra3d::setNombreDeSeccion(std::string nombre) {
-    flag[3] = 1;
+    marcar(estNombreSeccion);
     nombreDeSeccion = std::move(nombre);
 }
 
 std::string objBarra3d::getNombreDeSeccion() const {
-    if (flag[3] == 1) return nombreDeSeccion;
+    if (hecho(estNombreSeccion)) return nombreDeSeccion;
     std::cout << "Definir el nombre de sección\n";
     return "";
 }
 
-bool objBarra3d::getBoolSeccion() const { return flag[3] == 1; }
+bool objBarra3d::getBoolSeccion() const { return hecho(estNombreSeccion); }
 Eigen::MatrixXd objBarra3d::getPerimetroSeccion() const { return perimetroSeccion; }
 double objBarra3d::getArea() const { return A; }
 double objBarra3d::getIy() const { return Iy; }

@@ -49,7 +49,7 @@ void objBarra3d::setDesplazamientos(const Eigen::MatrixXd& U) {
     desplazLocales = aLocales(desplazGlobales);
     calcConstantesY();
     calcConstantesZ();
-    flag[14] = 1;
+    marcar(estCurvas);
 }
 
 // x-y plane: deflection v, slope dv/dx = thz, stiffness E Iz.
@@ -102,7 +102,7 @@ curvaElastica objBarra3d::curvaZ(int j) const {
 
 // Forces and moments that the nodes exert on the member ends, local axes.
 Eigen::MatrixXd objBarra3d::getFuerzasExtremos() {
-    if (flag[13] == 0) {
+    if (!hecho(estFuerzasExtremos)) {
         const Eigen::Index nc = desplazLocales.cols();
         const Eigen::MatrixXd k = matrizKLocal();
         Eigen::MatrixXd equivalentes = Eigen::MatrixXd::Zero(12, nc);
@@ -111,13 +111,13 @@ Eigen::MatrixXd objBarra3d::getFuerzasExtremos() {
             equivalentes.leftCols(comunes) = cargasEquivLocales.leftCols(comunes);
         fuerzasExtremos = k * desplazLocales - equivalentes;
     }
-    flag[13] = 1;
+    marcar(estFuerzasExtremos);
     return fuerzasExtremos;
 }
 
 // N > 0 in tension: N(0) = -F1 and dN/dx = -px.
 Eigen::MatrixXd objBarra3d::getSolicitacionAxial(int j, int n) {
-    if (flag[13] == 0) getFuerzasExtremos();
+    if (!hecho(estFuerzasExtremos)) getFuerzasExtremos();
     const double F1 = (j >= 0 && j < fuerzasExtremos.cols()) ? fuerzasExtremos(0, j) : 0.0;
     const double px1 = cargaCombo(j, 0), px2 = cargaCombo(j, 1);
     const double L = longitud;
@@ -150,7 +150,7 @@ Eigen::MatrixXd objBarra3d::getSolicitacionMz(int j, int n) const {
 
 double objBarra3d::getXVYcero(int j) {
     xVYcero = -1;
-    if (flag[14] == 0) {
+    if (!hecho(estCurvas)) {
         std::cout << "El progama aun no calculó las constanes de integración\n";
         return -1;
     }
@@ -160,7 +160,7 @@ double objBarra3d::getXVYcero(int j) {
 
 double objBarra3d::getXVZcero(int j) {
     xVZcero = -1;
-    if (flag[14] == 0) {
+    if (!hecho(estCurvas)) {
         std::cout << "El progama aun no calculó las constanes de integración\n";
         return -1;
     }
