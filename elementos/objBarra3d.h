@@ -14,6 +14,7 @@
 #include <Eigen/Dense>
 
 #include "elementos/curvaElastica.h"
+#include "elementos/esfuerzos.h"
 #include "elementos/listaNombres.h"
 #include "elementos/tablaCargas.h"
 
@@ -106,7 +107,9 @@ public:
     void calcConstantesY();
     void calcConstantesZ();
     Eigen::MatrixXd getFuerzasExtremos();
+    // Row 0 the n stations from 0 to L, row 1 the internal force at each.
     Eigen::MatrixXd getSolicitacionAxial(int j, int n);
+    Eigen::MatrixXd getSolicitacionT(int j, int n);
     Eigen::MatrixXd getSolicitacionVy(int j, int n) const;
     Eigen::MatrixXd getSolicitacionMy(int j, int n) const;
     Eigen::MatrixXd getSolicitacionVz(int j, int n) const;
@@ -115,6 +118,10 @@ public:
     double getXVZcero(int j);
     double getMymax(int j);
     double getMzmax(int j);
+    // Any internal force at x (0 <= x <= L) of combination j; zero for a
+    // combination the member does not have.
+    double getSolicitacion(int j, Esfuerzo e, double x);
+    Extremos getExtremos(int j, Esfuerzo e);
 
     // --- deflected shape ---
     Eigen::MatrixXd getBarraDeformada(int j, int n, double escala) const;

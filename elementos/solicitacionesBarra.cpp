@@ -115,15 +115,35 @@ Eigen::MatrixXd objBarra3d::getFuerzasExtremos() {
     return fuerzasExtremos;
 }
 
-// N > 0 in tension: N(0) = -F1 and dN/dx = -px.
-Eigen::MatrixXd objBarra3d::getSolicitacionAxial(int j, int n) {
+// N > 0 in tension: N(0) = -F1 and dN/dx = -px; T(0) = -Mx1 and dT/dx = -t.
+double objBarra3d::getSolicitacion(int j, Esfuerzo e, double x) {
     if (!hecho(estFuerzasExtremos)) getFuerzasExtremos();
-    const double F1 = (j >= 0 && j < fuerzasExtremos.cols()) ? fuerzasExtremos(0, j) : 0.0;
-    const double px1 = cargaCombo(j, 0), px2 = cargaCombo(j, 1);
     const double L = longitud;
-    return muestrear(L, n, [&](double x) {
-        return L == 0 ? -F1 : -F1 - px1 * x - (px2 - px1) * x * x / (2 * L);
-    });
+    const bool conFuerzas = j >= 0 && j < fuerzasExtremos.cols();
+    switch (e) {
+        case Esfuerzo::N: {
+            const double F1 = conFuerzas ? fuerzasExtremos(0, j) : 0.0;
+            const double px1 = cargaCombo(j, 0), px2 = cargaCombo(j, 1);
+            return L == 0 ? -F1 : -F1 - px1 * x - (px2 - px1) * x * x / (2 * L);
+        }
+        case Esfuerzo::T: {
+            const double M1 = conFuerzas ? fuerzasExtremos(3, j) : 0.0;
+            return -M1 - cargaCombo(j, 6) * x;
+        }
+        case Esfuerzo::Vy: return curvaY(j).cortante(x);
+        case Esfuerzo::My: return curvaY(j).momento(x);
+        case Esfuerzo::Vz: return curvaZ(j).cortante(x);
+        case Esfuerzo::Mz: return curvaZ(j).momento(x);
+    }
+    return 0.0;
+}
+
+Eigen::MatrixXd objBarra3d::getSolicitacionAxial(int j, int n) {
+    return muestrear(longitud, n, [&](double x) { return getSolicitacion(j, Esfuerzo::N, x); });
+}
+
+Eigen::MatrixXd objBarra3d::getSolicitacionT(int j, int n) {
+    return muestrear(longitud, n, [&](double x) { return getSolicitacion(j, Esfuerzo::T, x); });
 }
 
 // The letter follows the plane: Vy, My belong to loads and deflections along

@@ -376,4 +376,50 @@ TEST(Desplazamientos, BarraDeLongitudNulaDaResultadosFinitos) {
     EXPECT_EQ(b.getXVYcero(0), -1.0);
 }
 
+struct CasoExtremos {
+    const char* nombre;
+    Carga tipo;
+    double v1, v2;
+    Esfuerzo esfuerzo;
+    Extremos esperado;
+};
+
+void PrintTo(const CasoExtremos& c, std::ostream* os) { *os << c.nombre; }
+
+// Fixed-fixed beam. Uniform q: M = qL^2/12 at the ends, -qL^2/24 at mid-span;
+// V = qx - qL/2. Triangular 0 -> q: M(0) = qL^2/30, M(L) = qL^2/20 and, where
+// V = -3qL/20 + qx^2/(2L) vanishes (x = L sqrt(3/10)), M = qL^2 (1/30 - sqrt(3/10)/10).
+// Axial -p -> p: N = -pL/6 + px - px^2/L, largest pL/12 at mid-span. Torque t:
+// T = tL/2 - tx.
+const double raiz = std::sqrt(0.3);
+const CasoExtremos casosExtremos[] = {
+    {"momento_uniforme_y", Carga::Y, q, q, Esfuerzo::My,
+     {q * L * L / 12, 0, -q * L * L / 24, L / 2}},
+    {"cortante_uniforme_y", Carga::Y, q, q, Esfuerzo::Vy, {q * L / 2, L, -q * L / 2, 0}},
+    {"momento_uniforme_z", Carga::Z, q, q, Esfuerzo::Mz,
+     {q * L * L / 12, 0, -q * L * L / 24, L / 2}},
+    {"momento_triangular_y", Carga::Y, 0, q, Esfuerzo::My,
+     {q * L * L / 20, L, q * L * L * (1.0 / 30 - raiz / 10), L * raiz}},
+    {"axial_cambia_de_signo", Carga::X, -p, p, Esfuerzo::N, {p * L / 12, L / 2, -p * L / 6, 0}},
+    {"torsor_uniforme", Carga::T, t, t, Esfuerzo::T, {t * L / 2, 0, -t * L / 2, L}},
+};
+
+class ExtremosEmpotrada : public testing::TestWithParam<CasoExtremos> {};
+
+TEST_P(ExtremosEmpotrada, ValorYPosicionExactos) {
+    const CasoExtremos& c = GetParam();
+    objBarra3d b = vigaSegunX();
+    aplicar(b, c.tipo, c.v1, c.v2);
+    b.setCombo("K", 1, "D");
+    resolver(b, Eigen::MatrixXd::Zero(12, 1));
+    const Extremos e = b.getExtremos(0, c.esfuerzo);
+    EXPECT_NEAR(e.max, c.esperado.max, 1e-12);
+    EXPECT_NEAR(e.xMax, c.esperado.xMax, 1e-12);
+    EXPECT_NEAR(e.min, c.esperado.min, 1e-12);
+    EXPECT_NEAR(e.xMin, c.esperado.xMin, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ExtremosEmpotrada, testing::ValuesIn(casosExtremos),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
 }  // namespace
