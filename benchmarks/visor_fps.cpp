@@ -99,9 +99,9 @@ int main(int argc, char** argv) {
     mostrarTodo();
     funcionFronteraGraf();
     changeSize(1000, 800);
-    flags[6] = 1;    // My diagram
-    flags[14] = 1;   // values
-    flags[100] = 1;  // combination 0 active
+    flags[verMomentoY] = 1;
+    flags[verValores] = 1;
+    flags[primerCombo] = 1;
 
     if (const char* v = std::getenv("VISOR_FPS_FLAGS")) {  // e.g. "14=0,6=0"
         std::istringstream in(v);

@@ -9,13 +9,12 @@
 #include "modelo/globales.h"
 #include "visor/dibujoComun.h"
 #include "visor/elementosPlot.h"
+#include "visor/estadoVisor.h"
 #include "visor/primitivas.h"
 
 namespace {
 
 const int kEstaciones = 21;
-const int kValores = 14;   // switch: numbers on the diagrams
-const int kOrdenadas = 15; // switch: ordinate lines
 
 struct Diagrama {
     Eigen::MatrixXd (*estaciones)(objBarra3d&, int j);  // 2 x n: x, value
@@ -85,7 +84,7 @@ void diagramaDeBarra(const Diagrama& d, objBarra3d& b, int j, double s) {
     entrarMarcoBarra(b, b.getXi(), b.getYi(), b.getZi());
     glLineWidth(1);
     auto D = [&](Eigen::Index k) { return punto(d, t(0, k), d.signo * s * t(1, k)); };
-    if (switchEncendido(kOrdenadas)) {
+    if (interruptorEncendido(verOrdenadas)) {
         glColor3d(d.ordenada.r, d.ordenada.g, d.ordenada.b);
         glBegin(GL_LINES);
         for (Eigen::Index k = 0; k < n; ++k) {
@@ -101,7 +100,7 @@ void diagramaDeBarra(const Diagrama& d, objBarra3d& b, int j, double s) {
         vertice(D(k + 1));
     }
     glEnd();
-    if (!switchEncendido(kValores)) return;
+    if (!interruptorEncendido(verValores)) return;
     // The numbers are the forces themselves, not their scaled offsets.
     glColor3d(d.rotulo.r, d.rotulo.g, d.rotulo.b);
     const Eigen::Vector3d a = D(0), z = D(n - 1);

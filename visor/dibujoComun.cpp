@@ -12,8 +12,6 @@ void pincel(const Color& c, double ancho) {
     glLineWidth(static_cast<GLfloat>(ancho));
 }
 
-bool switchEncendido(int k) { return flags[k] % 2 != 0; }
-
 namespace {
 
 bool visibleEn(const Eigen::VectorXi& lista, int i) {

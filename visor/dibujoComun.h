@@ -14,9 +14,6 @@ struct Color {
 // Colour and line width for what follows.
 void pincel(const Color& c, double ancho);
 
-// Display switch k is on when its entry of flags is odd.
-bool switchEncendido(int k);
-
 // An element with no entry in its visibility list (the model grew after a
 // restart) counts as shown.
 bool nudoVisible(int i);

@@ -38,7 +38,7 @@ void nudoDesplazado(const objNudo3d& n, int j, double s) {
     glRotated(90, 1, 0, 0);  // text x along global X, text y along global Z
     glColor3d(kDeformada.r, kDeformada.g, kDeformada.b);
     glutSolidSphere(r, 12, 12);
-    if (switchEncendido(14)) {
+    if (interruptorEncendido(verValores)) {
         pincel(kValores, 1);
         valoresNudo(n, j, r);
     }

@@ -38,7 +38,7 @@ void plotEjes() {
 }
 
 void plotNudos() {
-    if (!switchEncendido(16)) return;
+    if (!interruptorEncendido(verEsferas)) return;
     for (int i = 0; i < noNudos; ++i) {
         if (!nudoVisible(i)) continue;
         MatrizGuardada m;

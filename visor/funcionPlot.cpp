@@ -22,31 +22,29 @@ struct DibujoDeResultado {
 
 // Drawn in this order; the switches exclude one another, so at most one is on.
 const DibujoDeResultado dibujosDeResultado[] = {
-    {3, [](int j) { plotDeformada(j, escalaDef); }},
-    {4, [](int j) { plotAxial(j, escalaN); }},
-    {5, [](int j) { plotCortanteY(j, escalaVy); }},
-    {6, [](int j) { plotMomentoY(j, escalaMy); }},
-    {7, [](int j) { plotCarga(j, escalaCarga); }},
-    {8, [](int j) { plotReacciones(j); }},
-    {10, [](int j) { plotCortanteZ(j, escalaVz); }},
-    {11, [](int j) { plotMomentoZ(j, escalaMz); }},
+    {verDeformada, [](int j) { plotDeformada(j, escalaDef); }},
+    {verAxial, [](int j) { plotAxial(j, escalaN); }},
+    {verCortanteY, [](int j) { plotCortanteY(j, escalaVy); }},
+    {verMomentoY, [](int j) { plotMomentoY(j, escalaMy); }},
+    {verCargas, [](int j) { plotCarga(j, escalaCarga); }},
+    {verReacciones, [](int j) { plotReacciones(j); }},
+    {verCortanteZ, [](int j) { plotCortanteZ(j, escalaVz); }},
+    {verMomentoZ, [](int j) { plotMomentoZ(j, escalaMz); }},
 };
 
-bool encendido(int entrada) { return flags[entrada] % 2 != 0; }
-
 void dibujarModelo() {
-    if (encendido(12)) plotEjes();
+    if (interruptorEncendido(verEjes)) plotEjes();
     if (noNudos != 0) plotNudos();
     if (noBarras != 0) plotBarras();
-    if (encendido(0)) plotTagNudos(escalaTexto);
-    if (encendido(1)) plotTagBarras(escalaTexto);
-    if (encendido(2)) plotSecciones(escalaTexto);
-    if (encendido(9)) plotApoyos(escalaApoyo);
+    if (interruptorEncendido(verNumerosNudos)) plotTagNudos(escalaTexto);
+    if (interruptorEncendido(verNumerosBarras)) plotTagBarras(escalaTexto);
+    if (interruptorEncendido(verSecciones)) plotSecciones(escalaTexto);
+    if (interruptorEncendido(verApoyos)) plotApoyos(escalaApoyo);
 }
 
 void dibujarResultados() {
     for (const DibujoDeResultado& d : dibujosDeResultado) {
-        if (!encendido(d.interruptor)) continue;
+        if (!interruptorEncendido(d.interruptor)) continue;
         for (int j = 0; j < combosDibujables(); ++j) {
             if (comboActivo(j)) d.dibujar(j);
         }

@@ -186,7 +186,7 @@ TEST(VistaCamara, ElDialogoMuestraRespuestaLineaYCombos) {
     nudo[0].setCombo("ELU", 1.0, "D");
     nudo[0].setCombo("SERV", 1.0, "D");
     iniciarInterruptores();
-    flags[101] = 1;
+    flags[primerCombo + 1] = 1;
     dialogo = "Ingrese Comando:";
     comando = "plo";
     changeSize(1000, 800);
@@ -227,7 +227,7 @@ TEST(VistaCamara, UnCuadroCompletoDejaLaPilaComoEstaba) {
     barra.clear();
     noCombos = 0;
     iniciarInterruptores();
-    flags[0] = flags[6] = 1;
+    flags[verNumerosNudos] = flags[verMomentoY] = 1;
     ajustarListasVisibles();
     funcionFronteraGraf();
     changeSize(1000, 800);
