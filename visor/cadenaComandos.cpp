@@ -3,8 +3,10 @@
 #include <string>
 
 #include "visor/aislamiento.h"
+#include "visor/captura.h"
 #include "visor/combos.h"
 #include "visor/consolaComandos.h"
+#include "visor/encuadre.h"
 #include "visor/estadoVisor.h"
 
 namespace {
@@ -40,12 +42,28 @@ const ComandoDeInterruptor interruptores[] = {
      "Momentos Flectores Z Desactivados. Ingrese Comando:"},
     {"plotApoyos", verApoyos, "Graficacion de Apoyos Activada. Ingrese Comando:",
      "Graficacion de Apoyos Desactivada. Ingrese Comando:"},
+    {"plotT", verTorsion, "Momentos Torsores Activados. Ingrese Comando:",
+     "Momentos Torsores Desactivados. Ingrese Comando:"},
+    {"ejesLocales", verEjesLocales, "Ejes Locales Activados. Ingrese Comando:",
+     "Ejes Locales Desactivados. Ingrese Comando:"},
 };
 
-// Only one result drawing is shown at a time: turning one over clears the others.
-const int interruptoresDeResultado[] = {verDeformada, verAxial,    verCortanteY,
-                                         verMomentoY,  verCargas,   verReacciones,
-                                         verCortanteZ, verMomentoZ};
+struct ComandoDeVista {
+    const char* comando;
+    void (*mover)();
+};
+
+const ComandoDeVista vistas[] = {
+    {"encuadrar", encuadrarModelo},
+    {"vistaPlanta", [] { ponerVista(Vista::planta); }},
+    {"vistaFrente", [] { ponerVista(Vista::frente); }},
+    {"vistaLateral", [] { ponerVista(Vista::lateral); }},
+    {"vistaIso", [] { ponerVista(Vista::isometrica); }},
+};
+
+const std::string prefijoCaptura = "captura";
+
+std::string desconocido;
 
 bool esDeResultado(int entrada) {
     for (int e : interruptoresDeResultado) {
@@ -64,15 +82,45 @@ void conmutar(const ComandoDeInterruptor& s) {
     dialogo = interruptorEncendido(s.entrada) ? s.activado : s.desactivado;
 }
 
-// Rows 1 to 14: the switch commands and "noTags".
-void comandosDeInterruptor() {
+// Rows 1 to 14 and the switches added after them, and "noTags".
+bool comandosDeInterruptor() {
+    bool hecho = false;
     for (const ComandoDeInterruptor& s : interruptores) {
-        if (comando == s.comando) conmutar(s);
+        if (comando == s.comando) {
+            conmutar(s);
+            hecho = true;
+        }
     }
     if (comando == "noTags") {
         flags[verNumerosNudos] = flags[verNumerosBarras] = flags[verSecciones] = 0;
         dialogo = dialogoComando;
+        hecho = true;
     }
+    return hecho;
+}
+
+// Whole-model views and the picture of the window; like the switch commands
+// they also end an open prompt.
+bool comandosDeVentana() {
+    for (const ComandoDeVista& v : vistas) {
+        if (comando == v.comando) {
+            v.mover();
+            dialogo = dialogoComando;
+            return true;
+        }
+    }
+    if (comando.rfind(prefijoCaptura, 0) != 0) return false;
+    const std::string resto = comando.substr(prefijoCaptura.size());
+    if (!resto.empty() && resto[0] != ' ') return false;  // another word, such as "capturas"
+    const std::size_t inicio = resto.find_first_not_of(' ');
+    if (inicio == std::string::npos) {
+        dialogo = "Escriba captura y el nombre del archivo, por ejemplo captura vista.png. " +
+                  dialogoComando;
+    } else {
+        pedirCaptura(resto.substr(inicio));
+        dialogo = "Guardando " + resto.substr(inicio) + "... " + dialogoComando;
+    }
+    return true;
 }
 
 // Turns the named combination over. Combinations past the switch table cannot be
@@ -93,21 +141,33 @@ void conmutarComboPorNombre() {
 }  // namespace
 
 void ejecutarCadenaComandos() {
-    comandosDeInterruptor();
+    bool conocido = comandosDeInterruptor();
+    conocido = comandosDeVentana() || conocido;
     if (dialogo == dialogoCombo) {
         conmutarComboPorNombre();
+        conocido = true;
     }
     if (comando == "combo") {
         dialogo = dialogoCombo;
+        conocido = true;
     }
     if (comando == "noAislar") {
         dialogo = dialogoComando;
         mostrarTodo();
+        conocido = true;
     }
     if (dialogo == dialogoAislar) {
         dialogo = aislarBarras(comando);
+        conocido = true;
     }
     if (comando == "aislar") {
         dialogo = dialogoAislar;
+        conocido = true;
     }
+    // An empty line is no command: it only clears the last unknown-command reply.
+    desconocido = conocido || comando.empty()
+                      ? std::string()
+                      : "Comando desconocido: " + comando + ". " + dialogoComando;
 }
+
+const std::string& respuestaDesconocido() { return desconocido; }

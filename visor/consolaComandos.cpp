@@ -2,6 +2,7 @@
 
 #include "modelo/globales.h"
 #include "visor/cadenaComandos.h"
+#include "visor/combos.h"
 #include "visor/estadoVisor.h"
 
 const std::string dialogoInicial = "Comando:";
@@ -20,7 +21,7 @@ struct EscalaDeResultado {
 const EscalaDeResultado escalasDeResultado[] = {
     {verDeformada, &escalaDef}, {verAxial, &escalaN},       {verCortanteY, &escalaVy},
     {verMomentoY, &escalaMy},   {verCargas, &escalaCarga},  {verCortanteZ, &escalaVz},
-    {verMomentoZ, &escalaMz},
+    {verMomentoZ, &escalaMz},   {verTorsion, &escalaT},
 };
 
 // '+' (factor 1.1) and '-' (1 / 1.1): the text with Shift, otherwise every shown diagram.
@@ -87,4 +88,18 @@ void iniciarInterruptores() {
     for (int e : {verApoyos, verEjes, verValores, verOrdenadas, verEsferas}) {
         flags[e] = 1;
     }
+}
+
+std::string respuestaVisible() {
+    return respuestaDesconocido().empty() ? dialogo : respuestaDesconocido();
+}
+
+std::string pistaCombo() {
+    bool resultado = false;
+    for (int e : interruptoresDeResultado) resultado = resultado || interruptorEncendido(e);
+    if (!resultado) return "";
+    for (int j = 0; j < combosDibujables(); ++j)
+        if (comboActivo(j)) return "";
+    if (combosDibujables() == 0) return "El modelo no tiene combos: no hay resultados que mostrar.";
+    return "Ningún combo activo: escriba combo y el nombre de uno para ver el resultado.";
 }

@@ -17,7 +17,7 @@ extern int clickIzq, clickCentro, xLast, yLast;
 // entry primerCombo + j marks combination j as active.
 extern int flags[200];
 
-// The entries of flags by what they show. Entry 13 and 17 to 99 are unused.
+// The entries of flags by what they show. Entry 13 and 19 to 99 are unused.
 enum Interruptor : int {
     verNumerosNudos = 0,   // "tagNudos"
     verNumerosBarras = 1,  // "tagBarras"
@@ -35,11 +35,19 @@ enum Interruptor : int {
     verValores = 14,       // Alt+T: numbers on the result drawings
     verOrdenadas = 15,     // Alt+F: ordinate lines of the diagrams
     verEsferas = 16,       // Alt+N: node spheres
+    verTorsion = 17,       // "plotT"
+    verEjesLocales = 18,   // "ejesLocales": each member's local axes
     primerCombo = 100,     // entry primerCombo + j: combination j is active
 };
 
 // Whether the switch at entry `entrada` of flags is on (its value is odd).
 bool interruptorEncendido(int entrada);
+
+// The result drawings, shown one at a time for the active combinations: turning
+// one over clears the others.
+constexpr int interruptoresDeResultado[] = {verDeformada, verAxial,      verCortanteY,
+                                            verMomentoY,  verCargas,     verReacciones,
+                                            verCortanteZ, verMomentoZ,   verTorsion};
 extern std::string comando;
 extern std::string dialogo;
 extern int numeroComboCoincidente;
