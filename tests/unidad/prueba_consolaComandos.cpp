@@ -33,10 +33,6 @@ combo: VIENTO  1.0 D  1.0 W
 combo: SERV  1.0 D
 )";
 
-const int interruptoresDeResultado[] = {verDeformada, verAxial,    verCortanteY,
-                                         verMomentoY,  verCargas,   verReacciones,
-                                         verCortanteZ, verMomentoZ};
-
 class ConsolaVisor : public ::testing::Test {
 protected:
     void SetUp() override {
