@@ -89,8 +89,11 @@ TEST(VentanaTrabajo, FallosEnRojoTrasF5) {
         SCOPED_TRACE(contenido ? "mecanismo" : "sin archivo");
         const CapturaVentana c = recargarYDibujar(contenido, {0});
         EXPECT_GT(cuantos(c.mapasDeBits, kFallo), 20);
-        for (const Vertice& v : c.mapasDeBits)
-            if ((v.color - kFallo).norm() < 2e-3) EXPECT_GT(v.p.y(), 600);
+        for (const Vertice& v : c.mapasDeBits) {
+            if ((v.color - kFallo).norm() < 2e-3) {
+                EXPECT_GT(v.p.y(), 600);
+            }
+        }
         EXPECT_EQ(cuantas(c.lineas, kRojizo), 0);
     }
     const CapturaVentana bien = recargarYDibujar(kPortico, {0});
