@@ -151,8 +151,12 @@ void draw() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     aplicarProyeccion();
     aplicarCamara();
-    pasadaModelo.dibujar(claveModelo(), dibujarModelo);
-    pasadaResultados.dibujar(claveResultados(), dibujarResultados);
+    const bool modeloNuevo = pasadaModelo.actualizar(claveModelo(), dibujarModelo);
+    if (pasadaResultados.actualizar(claveResultados(), dibujarResultados) || modeloNuevo) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    pasadaModelo.dibujar();
+    pasadaResultados.dibujar();
     dibujarRotulos({&pasadaModelo.rotulos(), &pasadaResultados.rotulos()});
     plotDialogo();
     const bool capturada = atenderCaptura();

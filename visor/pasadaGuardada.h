@@ -20,9 +20,15 @@ public:
     PasadaGuardada(const PasadaGuardada&) = delete;
     PasadaGuardada& operator=(const PasadaGuardada&) = delete;
 
-    // Draws the pass: compiles it (drawing it at the same time) when the key
-    // differs from the one it was compiled with, otherwise calls the kept list.
-    void dibujar(const std::vector<double>& clave, const std::function<void()>& pasada);
+    // Compiles the pass when the key differs from the one it was compiled with.
+    // The pass is executed while it compiles (so that the labels' anchors can be
+    // read from the matrices in force); returns true then, and the caller clears
+    // the frame before dibujar, since a list replayed can rasterise a pixel or two
+    // differently from the same lines drawn directly.
+    bool actualizar(const std::vector<double>& clave, const std::function<void()>& pasada);
+
+    // Calls the kept list.
+    void dibujar() const;
 
     // The labels the pass wrote when it was compiled.
     const std::vector<Rotulo>& rotulos() const { return rotulos_; }

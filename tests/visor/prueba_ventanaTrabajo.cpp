@@ -46,8 +46,8 @@ std::string ruta() {
         .string();
 }
 
-// F5 on the file as `contenido` leaves it (nullptr: no file), then one frame with
-// My of the combinations in `combos` on.
+// F5 on the file as `contenido` leaves it (nullptr: no file), then a frame with My
+// of the combinations in `combos` on, as any frame after the first is drawn.
 CapturaVentana recargarYDibujar(const char* contenido, std::initializer_list<int> combos) {
     nombreArchivo = ruta();
     std::filesystem::remove(nombreArchivo);
@@ -62,6 +62,7 @@ CapturaVentana recargarYDibujar(const char* contenido, std::initializer_list<int
     mostrarTodo();
     funcionFronteraGraf();
     changeSize(1000, 800);
+    draw();  // compiles the passes; the frame captured is one drawn from them
     return capturarVentana([] { draw(); });
 }
 
@@ -135,7 +136,7 @@ TEST(VentanaTrabajo, RotulosNuncaEspejadosYCeros) {
         const CapturaVentana c = capturarVentana([&] {
             aplicarProyeccion();
             aplicarCamara();
-            pasada.dibujar({lado}, [] {
+            pasada.actualizar({lado}, [] {
                 glColor3d(1, 1, 1);
                 glPushMatrix();
                 glRotated(90, 1, 0, 0);  // the plane x-z, seen mirrored from +y
