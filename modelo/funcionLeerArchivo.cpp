@@ -12,6 +12,8 @@
 
 namespace {
 
+int generacion = 0;
+
 void progreso(const char* linea) { std::cout << linea << std::endl; }
 
 // Members, sections and rolls; without a member table the section and roll
@@ -39,7 +41,10 @@ void cargarBarras(claseLeerArchivo& lector, const Eigen::MatrixXd& tablaBarras,
 
 }  // namespace
 
+int getGeneracionModelo() { return generacion; }
+
 void funcionLeerArchivo() {
+    ++generacion;
     claseLeerArchivo lector;
     lector.setNombreArchivo(nombreArchivo);
     if (!lector.getArchivoLegible())

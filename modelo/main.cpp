@@ -11,11 +11,10 @@
 #include <iostream>
 #include <string>
 
-#include "analisis/funcionSolve.h"
+#include "analisis/leerYResolver.h"
 #include "resultados/resultados.h"
 #include "modelo/codigosSalida.h"
 #include "modelo/terminal.h"
-#include "modelo/funcionLeerArchivo.h"
 #include "modelo/globales.h"
 #include "modelo/paginasGrandes.h"
 #include "visor/funcionPlot.h"
@@ -91,8 +90,7 @@ int main(int argc, char** argv) {
 
     nombreArchivo = argc > 1 ? argv[1] : "ingresoDatos.txt";
     limpiarConsola();
-    funcionLeerArchivo();
-    funcionSolve();
+    leerYResolver();
     if (op.lotes) {
         return funcionResultados(op.carpeta);
     }

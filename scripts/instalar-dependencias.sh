@@ -6,7 +6,7 @@ set -euo pipefail
 PAQUETES=(
   build-essential cmake pkg-config
   libeigen3-dev
-  freeglut3-dev libglu1-mesa-dev
+  freeglut3-dev libglu1-mesa-dev libpng-dev
   libgtest-dev googletest
   libsuitesparse-dev libopenblas-dev
   xvfb xauth xdotool imagemagick
