@@ -167,36 +167,6 @@ std::vector<CasoTramo> casosTramo() {
     };
 }
 
-// Residual of the member's equilibrium in local axes: end forces plus every
-// load on it; moments about the start node, where a force f at x adds
-// x ex x f = (0, -x fz, x fy). A linear load q1..q2 over [c, d] has the
-// resultant (d - c)(q1 + q2)/2 and the first moment
-// (d - c)(c (q1 + q2)/2 + (d - c)(q1 + 2 q2)/6). Temperature adds nothing.
-Eigen::VectorXd residuoEquilibrio(objBarra3d& b, int j) {
-    const Eigen::MatrixXd F = b.getFuerzasExtremos();
-    const double l = b.getLongitud();
-    V3 fuerza = F.block<3, 1>(0, j) + F.block<3, 1>(6, j);
-    V3 momento = F.block<3, 1>(3, j) + F.block<3, 1>(9, j) + V3(l, 0, 0).cross(F.block<3, 1>(6, j));
-    auto lineal = [&](double desde, double hasta, const V3& q1, const V3& q2) {
-        const double largo = hasta - desde;
-        fuerza += largo * (q1 + q2) / 2;
-        const V3 primerMomento = largo * (desde * (q1 + q2) / 2 + largo * (q1 + 2 * q2) / 6);
-        momento += V3::UnitX().cross(primerMomento);
-    };
-    lineal(0, l, V3(b.getFxIniCombo(j), b.getFyIniCombo(j), b.getFzIniCombo(j)),
-           V3(b.getFxFinCombo(j), b.getFyFinCombo(j), b.getFzFinCombo(j)));
-    momento.x() += b.getTCombo(j) * l;
-    const CargasTramo t = b.getCargasTramoCombo(j);
-    for (const PuntualTramo& p : t.puntuales) {
-        fuerza += p.fuerza;
-        momento += V3(p.a, 0, 0).cross(p.fuerza) + p.momento;
-    }
-    for (const ParcialTramo& p : t.parciales) lineal(p.a, p.b, p.q1, p.q2);
-    Eigen::VectorXd r(6);
-    r << fuerza, momento;
-    return r;
-}
-
 // The diagrams at the ends equal the end forces with the member's signs:
 // N(0) = -F0, Vy(0) = F1, My(0) = -F5, Vz(0) = F2, Mz(0) = F4, T(0) = -F3, and
 // at L: F6, -F7, F11, -F8, -F10, F9.
@@ -244,7 +214,7 @@ TEST_P(EmpotradaTramo, FuerzasDeExtremoSonLasDeEmpotramiento) {
 
 TEST_P(EmpotradaTramo, DiagramasCoincidenConLosExtremosYHayEquilibrio) {
     esperarExtremosCoinciden(barra, 1);
-    EXPECT_LT(residuoEquilibrio(barra, 1).norm(), 1e-9);
+    EXPECT_LT(residuoEquilibrioBarra(barra, 1).norm(), 1e-9);
     // Held at both ends the curve keeps zero deflection and slope at the ends.
     const Eigen::MatrixXd forma = barra.getBarraDeformada(1, 21, 1);
     const Eigen::Index n = forma.cols();
@@ -277,7 +247,7 @@ TEST(EquilibrioTramo, ConDesplazamientosYCargasDeTodaClase) {
     U << 0.002, -0.001, 0.003, 0.0004, -0.0007, 0.0002, -0.004, 0.001, 0.0025, -0.0003, 0.0006,
         0.0009;
     resolverBarra(b, U);
-    const Eigen::VectorXd r = residuoEquilibrio(b, 0);
+    const Eigen::VectorXd r = residuoEquilibrioBarra(b, 0);
     EXPECT_LT(r.norm(), 1e-9 * b.getFuerzasExtremos().norm()) << r.transpose();
     esperarExtremosCoinciden(b, 0);
 }
