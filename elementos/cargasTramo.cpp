@@ -126,8 +126,8 @@ void claseCargasTramo::agregar(const std::string& caso, const TemperaturaTramo& 
     datosDe(caso, k).porCaso[k].temperaturas.push_back(t);
 }
 
-void claseCargasTramo::combinar(Eigen::Index j, double factor, const std::string& caso) {
-    if (!datos || j < 0) return;
+void claseCargasTramo::sumarFactor(Eigen::Index j, double factor, const std::string& caso) {
+    if (j < 0) return;
     Datos& d = *datos;
     const std::size_t columnas = d.casos.size();
     if (j >= d.noCombos) {

@@ -88,7 +88,10 @@ public:
 
     // Combination j takes the case with this factor (added to what it had).
     // j is the member's row of that combination; rows up to j are opened.
-    void combinar(Eigen::Index j, double factor, const std::string& caso);
+    // Inline: every member hears every combination, most have no span load.
+    void combinar(Eigen::Index j, double factor, const std::string& caso) {
+        if (datos) sumarFactor(j, factor, caso);
+    }
 
     // The loads of combination j, each multiplied by its factor; loads whose
     // factor is 0 are left out. Empty for a combination the store never saw.
@@ -102,6 +105,7 @@ private:
         Eigen::Index noCombos = 0;
     };
     Datos& datosDe(const std::string& caso, std::size_t& k);
+    void sumarFactor(Eigen::Index j, double factor, const std::string& caso);
 
     std::unique_ptr<Datos> datos;
 };

@@ -52,14 +52,12 @@ bool objBarra3d::tieneCargasTramo() const { return !cargasTramo.vacia(); }
 
 CargasTramo objBarra3d::getCargasTramoCombo(int j) const { return cargasTramo.deCombo(j); }
 
-cargaSingular objBarra3d::tramoSegun(int j, Componente c) const {
-    if (cargasTramo.vacia()) return {};
+cargaSingular objBarra3d::tramoCombo(int j, Componente c) const {
     return cargaSegun(cargasTramo.deCombo(j), c);
 }
 
 // EI alfa dT / h: Iz for the x-y plane (depth hy), Iy for the x-z plane.
-double objBarra3d::momentoTermico(int j, Componente plano) const {
-    if (cargasTramo.vacia()) return 0;
+double objBarra3d::momentoTermicoCombo(int j, Componente plano) const {
     const double EI = plano == Componente::planoXY ? E * Iz : E * Iy;
     return EI * gradienteTermico(cargasTramo.deCombo(j), plano);
 }

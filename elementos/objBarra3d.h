@@ -174,9 +174,16 @@ private:
     curvaElastica curvaZ(int j) const;
     // Span loads of combination j feeding one internal force, and the moment
     // that holds the member straight against its temperature gradient in a
-    // bending plane; empty and 0 for a member without span loads.
-    cargaSingular tramoSegun(int j, Componente c) const;
-    double momentoTermico(int j, Componente plano) const;
+    // bending plane; empty and 0, at the cost of one test, for a member
+    // without span loads (most members, once per combination and plane).
+    cargaSingular tramoSegun(int j, Componente c) const {
+        return cargasTramo.vacia() ? cargaSingular() : tramoCombo(j, c);
+    }
+    double momentoTermico(int j, Componente plano) const {
+        return cargasTramo.vacia() ? 0.0 : momentoTermicoCombo(j, plano);
+    }
+    cargaSingular tramoCombo(int j, Componente c) const;
+    double momentoTermicoCombo(int j, Componente plano) const;
     // Positions of the point loads of combination j, and the stations of its
     // diagrams (n regular ones and a pair at each of those positions).
     std::vector<double> puntosDeCarga(int j) const;
