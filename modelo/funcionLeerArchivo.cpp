@@ -5,6 +5,7 @@
 #include "modelo/ajustesVisor.h"
 #include "modelo/cargaApoyosSecciones.h"
 #include "modelo/cargaCargas.h"
+#include "modelo/cargaCargasTramo.h"
 #include "modelo/cargaCombos.h"
 #include "modelo/cargaNudosBarras.h"
 #include "modelo/claseLeerArchivo.h"
@@ -89,6 +90,7 @@ void funcionLeerArchivo() {
 
     cargarBarras(lector, tablaBarras, nudos, barras);
     aplicarCargasDistribuidas(lector, barras);
+    aplicarCargasTramo(lector, barras);
     if (noCombos != 0) {
         aplicarCombosABarras(combinaciones);
         progreso("transferencia de combos a barra[i] OK");

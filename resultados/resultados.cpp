@@ -11,7 +11,7 @@
 #include "modelo/codigosSalida.h"
 #include "modelo/globales.h"
 
-int funcionResultados(const std::string& directorio) {
+int funcionResultados(const std::string& directorio, int estaciones) {
     if (!std::ifstream(nombreArchivo)) {
         std::cout << "Error: no se puede leer el archivo " << nombreArchivo << std::endl;
         return salidaModeloIlegible;
@@ -34,7 +34,7 @@ int funcionResultados(const std::string& directorio) {
                   << std::endl;
         return salidaSinEscritura;
     }
-    const std::string fallida = escribirTablas(directorio);
+    const std::string fallida = escribirTablas(directorio, estaciones);
     if (!fallida.empty()) {
         std::cout << "Error: no se puede escribir " << fallida << " en la carpeta " << directorio
                   << std::endl;
@@ -43,6 +43,6 @@ int funcionResultados(const std::string& directorio) {
     std::cout << "Tablas de resultados escritas en " << directorio
               << ": desplazamientos.csv, reacciones.csv, fuerzasExtremos.csv, solicitaciones.csv"
               << std::endl;
-    imprimirResumen();
+    imprimirResumen(estaciones);
     return salidaCorrecta;
 }
