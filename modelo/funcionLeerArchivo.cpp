@@ -8,6 +8,7 @@
 #include "modelo/cargaCombos.h"
 #include "modelo/cargaNudosBarras.h"
 #include "modelo/claseLeerArchivo.h"
+#include "modelo/ecoEntrada.h"
 #include "modelo/globales.h"
 
 namespace {
@@ -45,6 +46,8 @@ void funcionLeerArchivo() {
     if (!lector.getArchivoLegible())
         std::cout << "No se puede leer el archivo de datos \"" << nombreArchivo
                   << "\"; el modelo queda sin nudos ni barras" << std::endl;
+    ecoEntrada = EcoEntrada{};
+    ecoEntrada.encabezado = lector.getEncabezado();
 
     // Each table is checked (and its problems reported) before its line.
     const Eigen::MatrixXd tablaNudos = leerTablaNudos(lector);
@@ -90,4 +93,5 @@ void funcionLeerArchivo() {
     }
 
     leerAjustesVisor(lector);
+    ecoEntrada.combinaciones = combinaciones;
 }
