@@ -11,6 +11,7 @@ PAQUETES=(
   libsuitesparse-dev libopenblas-dev
   xvfb xauth xdotool imagemagick
   clang libclang-rt-14-dev
+  chromium python3-vtk9
 )
 
 faltan=()
