@@ -118,6 +118,7 @@ Opciones leerOpciones(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     reiniciarConPaginasGrandes(argv);
+    conservarMemoriaLiberada();
     const Opciones op = leerOpciones(argc, argv);
     if (op.ayuda) {
         mostrarAyuda();

@@ -1,6 +1,9 @@
 #include "resultados/envolventes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <thread>
 
 #include "modelo/globales.h"
 
@@ -13,21 +16,52 @@ void considerarMayor(MayorSolicitacion& mayor, const Extremos& e, int barraUsuar
     if (mayor.barra < 0 || std::abs(valor) > std::abs(mayor.valor)) mayor = {valor, barraUsuario};
 }
 
-EnvolventesBarras envolventesBarras() {
-    EnvolventesBarras r;
-    r.porBarra.resize(barra.size());
-    r.porCombo.resize(static_cast<std::size_t>(noCombos));
-    for (std::size_t m = 0; m < barra.size(); ++m) {
+using MayoresPorCombo = std::vector<std::array<MayorSolicitacion, 6>>;
+
+// Members desde to hasta (internal indices): their envelopes, and the largest
+// of each internal force per combination among them.
+void envolverBarras(std::size_t desde, std::size_t hasta,
+                    std::vector<std::array<Envolvente, 6>>& porBarra, MayoresPorCombo& mayores) {
+    for (std::size_t m = desde; m < hasta; ++m) {
         objBarra3d& b = barra[m];
         for (int j = 0; j < noCombos; ++j) {
             for (std::size_t k = 0; k < esfuerzosEnvolvente.size(); ++k) {
                 const Extremos e = b.getExtremos(j, esfuerzosEnvolvente[k]);
-                r.porBarra[m][k].incluir(e, j);
-                considerarMayor(r.porCombo[static_cast<std::size_t>(j)][k], e,
-                                b.getNoBarraUsuario());
+                porBarra[m][k].incluir(e, j);
+                considerarMayor(mayores[static_cast<std::size_t>(j)][k], e, b.getNoBarraUsuario());
             }
         }
     }
+}
+
+// The members in one block per processor: a member's extremes depend on the
+// member alone (its end forces are formed inside it on first request), and
+// with hundreds of combinations they are most of the batch mode's writing.
+// The blocks are merged in member order, so the result is the one a single
+// pass would give, ties included.
+EnvolventesBarras envolventesBarras() {
+    EnvolventesBarras r;
+    r.porBarra.resize(barra.size());
+    const std::size_t bloques =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::max<std::size_t>(barra.size(), 1));
+    const std::size_t porBloque = (barra.size() + bloques - 1) / bloques;
+    std::vector<MayoresPorCombo> mayores(bloques, MayoresPorCombo(static_cast<std::size_t>(noCombos)));
+    std::vector<std::thread> hilos;
+    for (std::size_t h = 0; h < bloques; ++h) {
+        const std::size_t desde = std::min(h * porBloque, barra.size());
+        const std::size_t hasta = std::min(desde + porBloque, barra.size());
+        hilos.emplace_back(envolverBarras, desde, hasta, std::ref(r.porBarra), std::ref(mayores[h]));
+    }
+    for (std::thread& h : hilos) h.join();
+    r.porCombo = std::move(mayores[0]);
+    for (std::size_t h = 1; h < bloques; ++h)
+        for (std::size_t j = 0; j < r.porCombo.size(); ++j)
+            for (std::size_t k = 0; k < esfuerzosEnvolvente.size(); ++k) {
+                const MayorSolicitacion& otro = mayores[h][j][k];
+                MayorSolicitacion& actual = r.porCombo[j][k];
+                if (otro.barra >= 0 && (actual.barra < 0 || std::abs(otro.valor) > std::abs(actual.valor)))
+                    actual = otro;
+            }
     return r;
 }
 
