@@ -123,7 +123,8 @@ std::vector<std::pair<std::string, std::string>> coloresSecciones() {
     std::vector<std::pair<std::string, std::string>> r;
     for (const objBarra3d& b : barra) {
         const std::string s = b.getNombreDeSeccion();
-        const bool nueva = std::none_of(r.begin(), r.end(), [&](const auto& p) { return p.first == s; });
+        const bool nueva =
+            std::none_of(r.begin(), r.end(), [&](const auto& p) { return p.first == s; });
         if (nueva) r.emplace_back(s, paleta[r.size() % (sizeof paleta / sizeof paleta[0])]);
     }
     return r;
@@ -153,7 +154,9 @@ std::string svgMomento(int combo, Esfuerzo e, int barraGobierna, double xGobiern
         if (!(L > 0)) continue;
         const Eigen::Vector3d ex = (fin(b) - inicio(b)) / L;
         const Eigen::Vector3d eje = b.getT().block<1, 3>(filaEje, 0).transpose();
-        auto ordenada = [&](double x, double m) -> Eigen::Vector3d { return inicio(b) + x * ex - escala * m * eje; };
+        auto ordenada = [&](double x, double m) -> Eigen::Vector3d {
+            return inicio(b) + x * ex - escala * m * eje;
+        };
         std::vector<Eigen::Vector3d> contorno{inicio(b)};
         for (int i = 0; i < estaciones; ++i) {
             const double x = L * i / (estaciones - 1);

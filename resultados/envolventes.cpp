@@ -9,11 +9,16 @@
 
 namespace {
 
-// The largest absolute value of the member's extremes, kept when it beats
-// the member found so far (the first member wins a tie).
-void considerarMayor(MayorSolicitacion& mayor, const Extremos& e, int barraUsuario) {
-    const double valor = std::abs(e.min) > std::abs(e.max) ? e.min : e.max;
-    if (mayor.barra < 0 || std::abs(valor) > std::abs(mayor.valor)) mayor = {valor, barraUsuario};
+// The candidate is kept when it beats the member found so far: a member
+// found earlier wins a tie.
+void considerarMayor(MayorSolicitacion& mayor, const MayorSolicitacion& candidato) {
+    if (candidato.barra < 0) return;
+    if (mayor.barra < 0 || std::abs(candidato.valor) > std::abs(mayor.valor)) mayor = candidato;
+}
+
+// The member's extreme of largest absolute value.
+MayorSolicitacion mayorDe(const Extremos& e, int barraUsuario) {
+    return {std::abs(e.min) > std::abs(e.max) ? e.min : e.max, barraUsuario};
 }
 
 using MayoresPorCombo = std::vector<std::array<MayorSolicitacion, 6>>;
@@ -28,7 +33,8 @@ void envolverBarras(std::size_t desde, std::size_t hasta,
             for (std::size_t k = 0; k < esfuerzosEnvolvente.size(); ++k) {
                 const Extremos e = b.getExtremos(j, esfuerzosEnvolvente[k]);
                 porBarra[m][k].incluir(e, j);
-                considerarMayor(mayores[static_cast<std::size_t>(j)][k], e, b.getNoBarraUsuario());
+                considerarMayor(mayores[static_cast<std::size_t>(j)][k],
+                                mayorDe(e, b.getNoBarraUsuario()));
             }
         }
     }
@@ -42,26 +48,24 @@ void envolverBarras(std::size_t desde, std::size_t hasta,
 EnvolventesBarras envolventesBarras() {
     EnvolventesBarras r;
     r.porBarra.resize(barra.size());
-    const std::size_t bloques =
-        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::max<std::size_t>(barra.size(), 1));
+    const std::size_t bloques = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
+                                                        std::max<std::size_t>(barra.size(), 1));
     const std::size_t porBloque = (barra.size() + bloques - 1) / bloques;
-    std::vector<MayoresPorCombo> mayores(bloques, MayoresPorCombo(static_cast<std::size_t>(noCombos)));
+    std::vector<MayoresPorCombo> mayores(bloques,
+                                         MayoresPorCombo(static_cast<std::size_t>(noCombos)));
     std::vector<std::thread> hilos;
     for (std::size_t h = 0; h < bloques; ++h) {
         const std::size_t desde = std::min(h * porBloque, barra.size());
         const std::size_t hasta = std::min(desde + porBloque, barra.size());
-        hilos.emplace_back(envolverBarras, desde, hasta, std::ref(r.porBarra), std::ref(mayores[h]));
+        hilos.emplace_back(envolverBarras, desde, hasta, std::ref(r.porBarra),
+                           std::ref(mayores[h]));
     }
     for (std::thread& h : hilos) h.join();
     r.porCombo = std::move(mayores[0]);
     for (std::size_t h = 1; h < bloques; ++h)
         for (std::size_t j = 0; j < r.porCombo.size(); ++j)
-            for (std::size_t k = 0; k < esfuerzosEnvolvente.size(); ++k) {
-                const MayorSolicitacion& otro = mayores[h][j][k];
-                MayorSolicitacion& actual = r.porCombo[j][k];
-                if (otro.barra >= 0 && (actual.barra < 0 || std::abs(otro.valor) > std::abs(actual.valor)))
-                    actual = otro;
-            }
+            for (std::size_t k = 0; k < esfuerzosEnvolvente.size(); ++k)
+                considerarMayor(r.porCombo[j][k], mayores[h][j][k]);
     return r;
 }
 
@@ -89,7 +93,7 @@ std::vector<std::array<Envolvente, 6>> envolventesReacciones() {
             const double componentes[6] = {n.getReaccionRx(j), n.getReaccionRy(j),
                                            n.getReaccionRz(j), n.getReaccionMx(j),
                                            n.getReaccionMy(j), n.getReaccionMz(j)};
-            for (int c = 0; c < 6; ++c) r[k][static_cast<std::size_t>(c)].incluir(componentes[c], j);
+            for (std::size_t c = 0; c < 6; ++c) r[k][c].incluir(componentes[c], j);
         }
     }
     return r;

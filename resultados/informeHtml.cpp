@@ -18,7 +18,8 @@
 namespace {
 
 const char* const estilo = R"(
-body{font-family:"DejaVu Sans",Arial,sans-serif;margin:2em auto;max-width:70em;color:#222;line-height:1.35}
+body{font-family:"DejaVu Sans",Arial,sans-serif;margin:2em auto;max-width:70em;color:#222;
+line-height:1.35}
 h1{font-size:1.6em;margin-bottom:.2em}h2{border-bottom:2px solid #1f5fa8;margin-top:2em}
 .meta{color:#555}.encabezado{white-space:pre-wrap;margin:.2em 0}
 table{border-collapse:collapse;margin:.6em 0 1.2em;font-size:.82em}
@@ -83,7 +84,8 @@ MomentoGobernante momentoGobernante(const EnvolventesBarras& e) {
     for (std::size_t m = 0; m < e.porBarra.size(); ++m)
         for (const std::size_t k : {4, 5})
             for (const Gobernante& g : {e.porBarra[m][k].max, e.porBarra[m][k].min})
-                if (g.combo >= 0 && (r.valor.combo < 0 || std::abs(g.valor) > std::abs(r.valor.valor)))
+                if (g.combo >= 0 &&
+                    (r.valor.combo < 0 || std::abs(g.valor) > std::abs(r.valor.valor)))
                     r = {barra[m].getNoBarraUsuario(), esfuerzosEnvolvente[k], g};
     return r;
 }
@@ -222,7 +224,8 @@ void envolventes(std::string& p, const EnvolventesModelo& e) {
         for (std::size_t m = 0; m < barra.size(); ++m)
             for (std::size_t k = 0; k < esfuerzosEnvolvente.size(); ++k) {
                 const Envolvente& v = e.barras.porBarra[m][k];
-                t.fila({entero(barra[m].getNoBarraUsuario()), nombreEsfuerzo(esfuerzosEnvolvente[k]),
+                t.fila({entero(barra[m].getNoBarraUsuario()),
+                        nombreEsfuerzo(esfuerzosEnvolvente[k]),
                         numeroInforme(v.max.valor), numeroInforme(v.max.x),
                         textoXml(nombreCombinacion(v.max.combo)), numeroInforme(v.min.valor),
                         numeroInforme(v.min.x), textoXml(nombreCombinacion(v.min.combo))});

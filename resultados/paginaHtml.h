@@ -16,7 +16,8 @@ std::string numeroInforme(double v);
 // cerrar or when it goes out of scope.
 class TablaHtml {
 public:
-    TablaHtml(std::string& pagina, const std::string& id, std::initializer_list<const char*> columnas);
+    TablaHtml(std::string& pagina, const std::string& id,
+              std::initializer_list<const char*> columnas);
     ~TablaHtml();
     TablaHtml(const TablaHtml&) = delete;
     TablaHtml& operator=(const TablaHtml&) = delete;

@@ -40,9 +40,10 @@ TEST(Resumen, ResiduoRelativoAEscalasQueNoSeAnulan) {
     const SeccionPrueba s;
     for (const Caso& c : casos) {
         const bool columna = std::string(c.nombre) == "ColumnaConCargaAxial";
-        resolverTexto(std::string(columna ? "nudos: 1 0 0 0  2 0 0 3\n" : "nudos: 1 0 0 0  2 3 0 0\n") +
-                      "barras: 1 1 2\napoyo: 1 1 1 1 1 1  1\n" + textoSeccion(s, "1") + c.cargas +
-                      "combo: C 1 P\n");
+        const std::string nudos =
+            columna ? "nudos: 1 0 0 0  2 0 0 3\n" : "nudos: 1 0 0 0  2 3 0 0\n";
+        resolverTexto(nudos + "barras: 1 1 2\napoyo: 1 1 1 1 1 1  1\n" + textoSeccion(s, "1") +
+                      c.cargas + "combo: C 1 P\n");
         const std::string texto = resumen();
         const std::regex linea(
             R"(relativos a la mayor fuerza en un nudo, (\S+), y a ella por la mayor distancia de )"
