@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
 #include <string>
+#include <vector>
 
 #include "resultados/resumenResultados.h"
 #include "tests/unidad/prueba_solver_util.h"
@@ -17,6 +17,24 @@ std::string resumen() {
     imprimirResumen();
     std::fflush(stdout);
     return testing::internal::GetCapturedStdout();
+}
+
+// The numbers of the residual line after its reference text: the two scales
+// and the two relative residuals; empty when the line is not there.
+std::vector<double> numerosDelResiduo(const std::string& texto) {
+    const std::string antes = "relativos a la mayor fuerza en un nudo, ";
+    const std::string entre =
+        ", y a ella por la mayor distancia de un nudo al origen más el mayor momento en un nudo, ";
+    const std::size_t a = texto.find(antes);
+    const std::size_t b = texto.find(entre, a);
+    const std::size_t c = texto.find(": ", b);
+    const std::size_t d = texto.find(", ", c);
+    const std::size_t e = texto.find(')', d);
+    if (a == std::string::npos || b == std::string::npos || e == std::string::npos) return {};
+    const std::size_t escalaF = a + antes.size(), escalaM = b + entre.size();
+    return {std::stod(texto.substr(escalaF, b - escalaF)),
+            std::stod(texto.substr(escalaM, c - escalaM)),
+            std::stod(texto.substr(c + 2, d - c - 2)), std::stod(texto.substr(d + 2, e - d - 2))};
 }
 
 }  // namespace
@@ -45,15 +63,12 @@ TEST(Resumen, ResiduoRelativoAEscalasQueNoSeAnulan) {
         resolverTexto(nudos + "barras: 1 1 2\napoyo: 1 1 1 1 1 1  1\n" + textoSeccion(s, "1") +
                       c.cargas + "combo: C 1 P\n");
         const std::string texto = resumen();
-        const std::regex linea(
-            R"(relativos a la mayor fuerza en un nudo, (\S+), y a ella por la mayor distancia de )"
-            R"(un nudo al origen más el mayor momento en un nudo, (\S+): (\S+), (\S+)\))");
-        std::smatch m;
-        ASSERT_TRUE(std::regex_search(texto, m, linea)) << c.nombre << "\n" << texto;
-        EXPECT_NEAR(std::stod(m[1]), c.escalaFuerza, 1e-9) << c.nombre;
-        EXPECT_NEAR(std::stod(m[2]), c.escalaMomento, 1e-9) << c.nombre;
-        EXPECT_LT(std::abs(std::stod(m[3])), 1e-12) << c.nombre;
-        EXPECT_LT(std::abs(std::stod(m[4])), 1e-12) << c.nombre;
+        const std::vector<double> m = numerosDelResiduo(texto);
+        ASSERT_EQ(m.size(), 4u) << c.nombre << "\n" << texto;
+        EXPECT_NEAR(m[0], c.escalaFuerza, 1e-9) << c.nombre;
+        EXPECT_NEAR(m[1], c.escalaMomento, 1e-9) << c.nombre;
+        EXPECT_LT(std::abs(m[2]), 1e-12) << c.nombre;
+        EXPECT_LT(std::abs(m[3]), 1e-12) << c.nombre;
     }
 }
 
