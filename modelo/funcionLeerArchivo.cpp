@@ -9,6 +9,7 @@
 #include "modelo/cargaCombos.h"
 #include "modelo/cargaNudosBarras.h"
 #include "modelo/claseLeerArchivo.h"
+#include "modelo/ecoEntrada.h"
 #include "modelo/globales.h"
 
 namespace {
@@ -51,6 +52,8 @@ void funcionLeerArchivo() {
     if (!lector.getArchivoLegible())
         std::cout << "No se puede leer el archivo de datos \"" << nombreArchivo
                   << "\"; el modelo queda sin nudos ni barras" << std::endl;
+    ecoEntrada = EcoEntrada{};
+    ecoEntrada.encabezado = lector.getEncabezado();
 
     // Each table is checked (and its problems reported) before its line.
     const Eigen::MatrixXd tablaNudos = leerTablaNudos(lector);
@@ -97,4 +100,5 @@ void funcionLeerArchivo() {
     }
 
     leerAjustesVisor(lector);
+    ecoEntrada.combinaciones = combinaciones;
 }
