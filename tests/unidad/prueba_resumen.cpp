@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "resultados/resumenResultados.h"
+#include "resultados/tablasResultados.h"
 #include "tests/unidad/prueba_solver_util.h"
 
 namespace {
 
 std::string resumen() {
     testing::internal::CaptureStdout();
-    imprimirResumen();
+    imprimirResumen(estacionesPorBarra);
     std::fflush(stdout);
     return testing::internal::GetCapturedStdout();
 }
