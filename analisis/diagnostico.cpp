@@ -31,14 +31,12 @@ void agregarRecortado(std::vector<std::string>& destino, const std::vector<std::
 }
 
 // Internal indices of the nodes that are the end of at least one member.
-std::vector<bool> nudosAlcanzados() {
+std::vector<bool> nudosAlcanzados(const std::vector<int>& utilizables) {
     std::vector<bool> alcanzado(nudo.size(), false);
-    for (objBarra3d& b : barra) {
-        const Eigen::VectorXi g = b.getGdl();
-        if (gdlEnRango(g, 6 * noNudos)) {
-            alcanzado[static_cast<size_t>((g(0) - 1) / 6)] = true;
-            alcanzado[static_cast<size_t>((g(6) - 1) / 6)] = true;
-        }
+    for (int indice : utilizables) {
+        const objBarra3d& b = barra[static_cast<size_t>(indice)];
+        alcanzado[static_cast<size_t>(b.getNudoInicioInterno())] = true;
+        alcanzado[static_cast<size_t>(b.getNudoFinalInterno())] = true;
     }
     return alcanzado;
 }
@@ -54,17 +52,17 @@ std::string nombreGdl(int fila) {
 
 std::vector<std::string> causasDeSingularidad(const Eigen::SparseMatrix<double>& S,
                                               const std::vector<int>& libres,
-                                              const BarrasDefectuosas& defectuosas) {
+                                              const BarrasAnalizadas& barras) {
     std::vector<std::string> causas;
     std::vector<std::string> lineas;
-    for (int b : defectuosas.noFinitas) {
+    for (int b : barras.noFinitas) {
         lineas.push_back(nombreBarra(b) +
                          " tiene rigidez no finita: revise que sus nudos no coincidan y sus "
                          "propiedades de sección y material");
     }
     agregarRecortado(causas, lineas);
 
-    const std::vector<bool> alcanzado = nudosAlcanzados();
+    const std::vector<bool> alcanzado = nudosAlcanzados(barras.utilizables);
     std::vector<bool> informado(nudo.size(), false);
     lineas.clear();
     for (int fila : libres) {
@@ -111,9 +109,9 @@ std::vector<std::string> pivotesDebiles(const Factorizacion& factorizacion,
     return causas;
 }
 
-std::vector<std::string> barrasSinRigidez(const BarrasDefectuosas& defectuosas) {
+std::vector<std::string> barrasSinRigidez(const BarrasAnalizadas& barras) {
     std::vector<std::string> lineas;
-    for (int b : defectuosas.sinRigidez) {
+    for (int b : barras.sinRigidez) {
         lineas.push_back(nombreBarra(b) +
                          " no aporta rigidez: le falta la sección o el material (E y poisson)");
     }
