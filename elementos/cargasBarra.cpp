@@ -138,6 +138,7 @@ Eigen::MatrixXd objBarra3d::getCargasEquivalentesLocales() {
             L2 * (qz1 / 30 + qz2 / 20),         // thy2
             -L2 * (qy1 / 30 + qy2 / 20);        // thz2
     }
+    condensarCargasEquivalentes();
     marcar(estCargasEquivLocales);
     return cargasEquivLocales;
 }
