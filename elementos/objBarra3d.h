@@ -66,6 +66,7 @@ public:
     void setSeccionGenerica(double area, double inerciaY, double inerciaZ, double modJ);
     void setModuloEyPoisson(double modE, double nu);
     void setPesoEspecifico(double peso);
+    double getPesoEspecifico() const;
     void setNombreDeSeccion(std::string nombre);
     std::string getNombreDeSeccion() const;
     bool getBoolSeccion() const;

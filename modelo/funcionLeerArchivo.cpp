@@ -6,6 +6,7 @@
 #include "modelo/cargaApoyosSecciones.h"
 #include "modelo/cargaCargas.h"
 #include "modelo/cargaCombos.h"
+#include "modelo/cargaModelado.h"
 #include "modelo/cargaNudosBarras.h"
 #include "modelo/claseLeerArchivo.h"
 #include "modelo/globales.h"
@@ -84,6 +85,7 @@ void funcionLeerArchivo() {
 
     cargarBarras(lector, tablaBarras, nudos, barras);
     aplicarCargasDistribuidas(lector, barras);
+    aplicarModelado(lector, nudos, barras, combinaciones);
     if (noCombos != 0) {
         aplicarCombosABarras(combinaciones);
         progreso("transferencia de combos a barra[i] OK");
