@@ -1,8 +1,10 @@
 #include "modelo/claseLeerArchivo.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <utility>
 
 #include "modelo/numeros.h"
 #include "modelo/avisos.h"
@@ -76,6 +78,19 @@ void claseLeerArchivo::setNombreArchivo(std::string nombre) {
 }
 
 bool claseLeerArchivo::getArchivoLegible() const { return legible; }
+
+// A word ending in ':' is never a number, so the index of words holds them all.
+std::vector<std::string> claseLeerArchivo::getPalabrasConDosPuntos() const {
+    std::vector<std::pair<std::size_t, std::string_view>> palabras;
+    for (const auto& [palabra, posiciones] : indice)
+        if (palabra.size() > 1 && palabra.back() == ':')
+            palabras.emplace_back(posiciones.front(), palabra);
+    std::sort(palabras.begin(), palabras.end());
+    std::vector<std::string> resultado;
+    resultado.reserve(palabras.size());
+    for (const auto& p : palabras) resultado.emplace_back(p.second);
+    return resultado;
+}
 
 const claseLeerArchivo::Posiciones& claseLeerArchivo::ocurrencias(const std::string& etiqueta) {
     if (!esNumero(etiqueta)) {

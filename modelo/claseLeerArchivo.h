@@ -49,6 +49,10 @@ public:
     std::vector<double> getFactoresEtiqueta(std::string etiqueta, int n, int k);
     std::vector<std::string> getNombresDeFactores(std::string etiqueta, int n, int k);
 
+    // The distinct words that end in ':', the form of a tag, in the order of
+    // their first appearance.
+    std::vector<std::string> getPalabrasConDosPuntos() const;
+
     // True when every character is one of "1234567890+-.e" (also for "").
     static bool esNumero(std::string_view token);
 

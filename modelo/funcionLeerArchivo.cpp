@@ -9,6 +9,7 @@
 #include "modelo/cargaModelado.h"
 #include "modelo/cargaNudosBarras.h"
 #include "modelo/claseLeerArchivo.h"
+#include "modelo/etiquetasParecidas.h"
 #include "modelo/globales.h"
 
 namespace {
@@ -46,6 +47,7 @@ void funcionLeerArchivo() {
     if (!lector.getArchivoLegible())
         std::cout << "No se puede leer el archivo de datos \"" << nombreArchivo
                   << "\"; el modelo queda sin nudos ni barras" << std::endl;
+    avisarEtiquetasParecidas(lector);
 
     // Each table is checked (and its problems reported) before its line.
     const Eigen::MatrixXd tablaNudos = leerTablaNudos(lector);
