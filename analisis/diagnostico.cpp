@@ -2,7 +2,9 @@
 
 #include <iostream>
 
+#include "analisis/liberacionesEstructura.h"
 #include "modelo/globales.h"
+#include "modelo/nombresGdl.h"
 
 namespace {
 
@@ -12,9 +14,6 @@ namespace {
 constexpr double pivoteMinimoRelativo = 1e-12;
 
 constexpr size_t maximoLineasPorCausa = 20;
-
-const char* const componentes[6] = {"desplazamiento X", "desplazamiento Y", "desplazamiento Z",
-                                    "giro X",           "giro Y",           "giro Z"};
 
 std::string nombreBarra(int interna) {
     return "La barra " + std::to_string(barra[static_cast<size_t>(interna)].getNoBarraUsuario());
@@ -47,7 +46,7 @@ std::string nombreGdl(int fila) {
     const int interno = fila / 6;
     return "gdl " + std::to_string(fila + 1) + " (nudo " +
            std::to_string(nudo[static_cast<size_t>(interno)].getNoNudoUsuario()) + ", " +
-           componentes[fila % 6] + ")";
+           componentesGdl[fila % 6] + ")";
 }
 
 std::vector<std::string> causasDeSingularidad(const Eigen::SparseMatrix<double>& S,
@@ -61,6 +60,7 @@ std::vector<std::string> causasDeSingularidad(const Eigen::SparseMatrix<double>&
                          "propiedades de sección y material");
     }
     agregarRecortado(causas, lineas);
+    agregarRecortado(causas, mecanismosDeLiberaciones(barras.utilizables));
 
     const std::vector<bool> alcanzado = nudosAlcanzados(barras.utilizables);
     std::vector<bool> informado(nudo.size(), false);

@@ -17,8 +17,8 @@ std::string nombreGdl(int fila);
 
 // Causes visible before factoring. Nodes that no member of the analysis
 // reaches and still have a free DOF, free DOFs with a zero (or non-finite)
-// diagonal in S, members with non-finite stiffness. Each makes the structure
-// unsolvable.
+// diagonal in S, members with non-finite stiffness, members whose releases
+// leave them a mechanism. Each makes the structure unsolvable.
 std::vector<std::string> causasDeSingularidad(const Eigen::SparseMatrix<double>& S,
                                               const std::vector<int>& libres,
                                               const BarrasAnalizadas& barras);

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "analisis/apoyosElasticos.h"
 #include "analisis/rigidezPorBloques.h"
 #include "analisis/tablasEstructura.h"
 #include "modelo/avisos.h"
@@ -120,5 +121,7 @@ BarrasAnalizadas ensamblarEstructura(int n, int nc) {
     pEstructura = ensamblarCargasNudos(n, nc);
     fEstructura = ensamblarCargasBarras(n, nc, barras.utilizables);
     restriccionesEstructura = copiarApoyos(n);
+    resortesEstructura = copiarResortes(n, restriccionesEstructura);
+    sumarResortes(kEstructura, resortesEstructura);
     return barras;
 }

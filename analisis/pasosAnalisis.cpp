@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "analisis/apoyosElasticos.h"
 #include "analisis/diagnostico.h"
 #include "analisis/entrega.h"
+#include "analisis/liberacionesEstructura.h"
 #include "analisis/particion.h"
 #include "analisis/reacciones.h"
 #include "analisis/tablasEstructura.h"
@@ -13,12 +15,17 @@ namespace {
 const char* const noDefinida =
     "su matriz de rigidez reducida no es definida positiva (mecanismo o apoyos insuficientes).";
 
+void agregar(std::vector<std::string>& destino, const std::vector<std::string>& lineas) {
+    destino.insert(destino.end(), lineas.begin(), lineas.end());
+}
+
 // Reports an unsolvable structure with its causes, the members that add no
-// stiffness and, when given, a last piece of advice.
+// stiffness, advice on releases when there are any and, when given, a last
+// piece of advice.
 void informarConBarrasSinRigidez(std::vector<std::string> causas, const BarrasAnalizadas& barras,
                                  const char* consejo = nullptr) {
-    const std::vector<std::string> sinRigidez = barrasSinRigidez(barras);
-    causas.insert(causas.end(), sinRigidez.begin(), sinRigidez.end());
+    agregar(causas, barrasSinRigidez(barras));
+    agregar(causas, consejoLiberaciones(barras.utilizables));
     if (consejo != nullptr) causas.push_back(consejo);
     informarSinSolucion(noDefinida, causas);
 }
@@ -27,14 +34,18 @@ void informarConBarrasSinRigidez(std::vector<std::string> causas, const BarrasAn
 
 void ensamblarYParticionar(SistemaEstructura& s) {
     s.barras = ensamblarEstructura(s.n, s.nc);
+    s.articulacionesConMomento = sujetarArticulaciones(s.barras.utilizables);
+    desplazamientosImpuestos = copiarDesplazamientosImpuestos(s.n, s.nc, restriccionesEstructura);
     s.libres = gdlLibres(restriccionesEstructura);
     s.S = rigidezReducida(kEstructura, s.libres);
     s.B = cargasReducidas(pEstructura, fEstructura, s.libres);
+    restarDesplazamientosImpuestos(s.B, kEstructura, desplazamientosImpuestos, s.libres);
 }
 
 bool factorizarRigidez(SistemaEstructura& s) {
     std::vector<std::string> causas = causasDeSingularidad(s.S, s.libres, s.barras);
     if (!causas.empty()) {
+        agregar(causas, s.articulacionesConMomento);
         informarConBarrasSinRigidez(causas, s.barras);
         return false;
     }
@@ -79,9 +90,15 @@ bool resolverCombinaciones(SistemaEstructura& s) {
 }
 
 void entregarResultados(const SistemaEstructura& s, bool resuelto) {
-    u = resuelto ? expandir(s.X, s.libres, s.n) : Eigen::MatrixXd::Zero(s.n, s.nc);
+    if (resuelto) {
+        u = expandir(s.X, s.libres, s.n);
+        ponerDesplazamientosImpuestos(u, desplazamientosImpuestos, restriccionesEstructura);
+    } else {
+        u = Eigen::MatrixXd::Zero(s.n, s.nc);
+    }
     entregarDesplazamientos(u, s.barras.utilizables);
-    reacciones = resuelto ? calcularReacciones(kEstructura, u, pEstructura, fEstructura)
-                          : Eigen::MatrixXd::Zero(s.n, s.nc);
+    reacciones =
+        resuelto ? calcularReacciones(kEstructura, u, pEstructura, fEstructura, resortesEstructura)
+                 : Eigen::MatrixXd::Zero(s.n, s.nc);
     entregarReacciones(reacciones);
 }

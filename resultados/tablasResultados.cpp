@@ -14,7 +14,7 @@ std::string nombreCombo(int j) {
 }
 
 bool tieneApoyo(const objNudo3d& n) {
-    return (n.getVectorApoyo().array() != 0).any();
+    return (n.getVectorApoyo().array() != 0).any() || n.tieneResortes();
 }
 
 void encabezado(EscritorCsv& csv, std::initializer_list<const char*> columnas) {
