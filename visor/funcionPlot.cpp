@@ -8,6 +8,7 @@
 #include "visor/combos.h"
 #include "visor/consolaComandos.h"
 #include "visor/dialogo.h"
+#include "visor/dibujoModelado.h"
 #include "visor/elementosPlot.h"
 #include "visor/estadoVisor.h"
 #include "visor/proyeccion.h"
@@ -27,6 +28,7 @@ const DibujoDeResultado dibujosDeResultado[] = {
     {5, [](int j) { plotCortanteY(j, escalaVy); }},
     {6, [](int j) { plotMomentoY(j, escalaMy); }},
     {7, [](int j) { plotCarga(j, escalaCarga); }},
+    {7, [](int j) { plotDesplazamientosImpuestos(j); }},
     {8, [](int j) { plotReacciones(j); }},
     {10, [](int j) { plotCortanteZ(j, escalaVz); }},
     {11, [](int j) { plotMomentoZ(j, escalaMz); }},
@@ -38,10 +40,12 @@ void dibujarModelo() {
     if (encendido(12)) plotEjes();
     if (noNudos != 0) plotNudos();
     if (noBarras != 0) plotBarras();
+    if (noBarras != 0) plotLiberaciones(escalaApoyo);
     if (encendido(0)) plotTagNudos(escalaTexto);
     if (encendido(1)) plotTagBarras(escalaTexto);
     if (encendido(2)) plotSecciones(escalaTexto);
     if (encendido(9)) plotApoyos(escalaApoyo);
+    if (encendido(9)) plotResortes(escalaApoyo);
 }
 
 void dibujarResultados() {
