@@ -63,11 +63,13 @@ std::vector<std::string> causasDeSingularidad(const Eigen::SparseMatrix<double>&
     agregarRecortado(causas, mecanismosDeLiberaciones(barras.utilizables));
 
     const std::vector<bool> alcanzado = nudosAlcanzados(barras.utilizables);
+    const Eigen::VectorXd diagonal = S.diagonal();
     std::vector<bool> informado(nudo.size(), false);
     lineas.clear();
-    for (int fila : libres) {
-        const size_t k = static_cast<size_t>(fila / 6);
-        if (!alcanzado[k] && !informado[k]) {
+    for (size_t i = 0; i < libres.size(); ++i) {
+        const size_t k = static_cast<size_t>(libres[i] / 6);
+        // Springs alone can hold a node that no member reaches.
+        if (!alcanzado[k] && !informado[k] && !(diagonal(static_cast<Eigen::Index>(i)) > 0.0)) {
             informado[k] = true;
             lineas.push_back("El nudo " + std::to_string(nudo[k].getNoNudoUsuario()) +
                              " no está unido a ninguna barra: únalo a una barra o restrinja sus "
@@ -77,7 +79,6 @@ std::vector<std::string> causasDeSingularidad(const Eigen::SparseMatrix<double>&
     agregarRecortado(causas, lineas);
 
     lineas.clear();
-    const Eigen::VectorXd diagonal = S.diagonal();
     for (size_t i = 0; i < libres.size(); ++i) {
         const int fila = libres[i];
         if (!informado[static_cast<size_t>(fila / 6)] &&

@@ -86,6 +86,22 @@ TEST_F(Resorte, VoladizoSobreResorteSeRepartenLaCarga) {
     }
 }
 
+// A node that no member reaches, held by springs alone on its six DOFs: each
+// load component meets its own spring, u = P / k, and the springs give the
+// load back.
+TEST_F(Resorte, NudoSinBarrasSostenidoSoloPorResortes) {
+    const std::string salida = resolverTexto(
+        "nudos: 1 0 0 0  2 4 0 0  3 9 9 9\nbarras: 1 1 2\n" + textoSeccion(seccion, "1") +
+        "apoyo: 1 1 1 1 1 1  1 2\nresorte: 10 20 40 1 2 4  3\n"
+        "puntual: P 5 -6 7 -1 3 -8  3\ncombo: C 1 P\n");
+    ASSERT_TRUE(getSolucionValida()) << salida;
+    const double k[6] = {10, 20, 40, 1, 2, 4}, P[6] = {5, -6, 7, -1, 3, -8};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(desplazamientosNudo(3, 0)(i), P[i] / k[i], 1e-15) << i;
+        EXPECT_NEAR(reaccionesNudo(3, 0)(i), -P[i], 1e-14) << i;
+    }
+}
+
 // Fixed-fixed beam of length L along X, one DOF of its end (node 2) moved by
 // an imposed displacement; textbook end actions of a prismatic member
 // (stiffness method tables): a transverse settlement d gives 12EId/L^3 and
