@@ -69,6 +69,16 @@ Eigen::SparseMatrix<double> ensamblarRigidez(int n, BarrasAnalizadas& barras) {
     return K.extraer();
 }
 
+Eigen::SparseMatrix<double> ensamblarRigidez(int n, const std::vector<int>& barras,
+                                             const std::function<Eigen::MatrixXd(int)>& rigidez) {
+    RigidezPorBloques K(n / 6, extremosDe(barras));
+    for (int indice : barras) {
+        const objBarra3d& b = barraInterna(indice);
+        K.sumarBarra(b.getNudoInicioInterno(), b.getNudoFinalInterno(), rigidez(indice));
+    }
+    return K.extraer();
+}
+
 Eigen::MatrixXd ensamblarCargasNudos(int n, int nc) {
     Eigen::MatrixXd P = Eigen::MatrixXd::Zero(n, nc);
     for (const objNudo3d& nd : nudo) {

@@ -2,6 +2,7 @@
 // (the globals nudo and barra): stiffness, loads and support codes.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <Eigen/Dense>
@@ -27,6 +28,12 @@ std::vector<int> seleccionarBarras(int noNudos);
 // barras.utilizables, stored by 6 x 6 node blocks (entries inside a block of
 // two joined nodes may be stored zeros); fills the two defect lists.
 Eigen::SparseMatrix<double> ensamblarRigidez(int n, BarrasAnalizadas& barras);
+
+// The same sum over the members listed, each with the matrix rigidez gives
+// for its internal index (a second-order analysis adds the geometric
+// stiffness of the member's axial force); no defect lists.
+Eigen::SparseMatrix<double> ensamblarRigidez(int n, const std::vector<int>& barras,
+                                             const std::function<Eigen::MatrixXd(int)>& rigidez);
 
 // n x nc nodal point loads, global axes.
 Eigen::MatrixXd ensamblarCargasNudos(int n, int nc);

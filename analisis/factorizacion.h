@@ -12,6 +12,10 @@ class Factorizacion {
 public:
     virtual ~Factorizacion() = default;
     virtual void factor(const Eigen::SparseMatrix<double>& S) = 0;
+    // S with the stored pattern of the last factor (a second-order iteration
+    // changes only values): a method that can reuses its ordering and symbolic
+    // analysis.
+    virtual void refactor(const Eigen::SparseMatrix<double>& S) { factor(S); }
     // One column of the result per column of B.
     virtual Eigen::MatrixXd solve(const Eigen::MatrixXd& B) const = 0;
     // Success when S proved positive definite.

@@ -10,6 +10,15 @@ void FactorizacionCholmod::factor(const Eigen::SparseMatrix<double>& S) {
     llt.compute(S);
 }
 
+// After a failed factorisation the analysis is done again, so that nothing of
+// the broken factor is reused.
+void FactorizacionCholmod::refactor(const Eigen::SparseMatrix<double>& S) {
+    if (llt.info() == Eigen::Success)
+        llt.factorize(S);
+    else
+        llt.compute(S);
+}
+
 Eigen::MatrixXd FactorizacionCholmod::solve(const Eigen::MatrixXd& B) const {
     return llt.solve(B);
 }

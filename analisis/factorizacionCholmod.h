@@ -12,6 +12,7 @@ class FactorizacionCholmod : public Factorizacion {
 public:
     FactorizacionCholmod();
     void factor(const Eigen::SparseMatrix<double>& S) override;
+    void refactor(const Eigen::SparseMatrix<double>& S) override;
     Eigen::MatrixXd solve(const Eigen::MatrixXd& B) const override;
     Eigen::ComputationInfo info() const override;
     Eigen::VectorXd pivotes() const override;

@@ -2,6 +2,7 @@
 
 #include "analisis/pasosAnalisis.h"
 #include "analisis/progreso.h"
+#include "analisis/segundoOrden.h"
 #include "modelo/globales.h"
 
 namespace {
@@ -18,6 +19,8 @@ const char* nombrePaso(PasoAnalisis paso) {
         return "factorizacion";
     case PasoAnalisis::solucion:
         return "solucion";
+    case PasoAnalisis::segundoOrden:
+        return "segundoOrden";
     case PasoAnalisis::entrega:
         return "entrega";
     }
@@ -46,8 +49,9 @@ ResumenAnalisis analisisLineal(const std::function<void(PasoAnalisis)>& trasPaso
 
 void funcionSolve() {
     Progreso progreso("velmora3d");
-    solucionValida =
-        analisisLineal([&](PasoAnalisis paso) { progreso.etapa(nombrePaso(paso)); }).valida;
+    const auto etapa = [&](PasoAnalisis paso) { progreso.etapa(nombrePaso(paso)); };
+    olvidarSegundoOrden();
+    solucionValida = (segundoOrden ? analisisSegundoOrden(etapa) : analisisLineal(etapa)).valida;
 }
 
 bool getSolucionValida() {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 
+// First order, or second order when the model asks for it (segundoOrden.h).
 // A structure that cannot be solved (reduced stiffness not positive definite,
 // results not finite) is reported on standard output with its likely causes;
 // every node and member then receives zero displacements and reactions, so
@@ -15,8 +16,9 @@ void funcionSolve();
 // Whether the last run of funcionSolve solved every combination.
 bool getSolucionValida();
 
-// The named steps of the linear static analysis, in the order they run.
-enum class PasoAnalisis { ensamblaje, factorizacion, solucion, entrega };
+// The named steps of the analysis, in the order they run; segundoOrden, the
+// iteration of every combination, only with "segundoOrden: 1".
+enum class PasoAnalisis { ensamblaje, factorizacion, solucion, segundoOrden, entrega };
 const char* nombrePaso(PasoAnalisis paso);
 
 struct ResumenAnalisis {

@@ -7,7 +7,9 @@
 # TAMAÑOS are among 1000 2000 5000 10000 20000 (all by default).
 # COMBINACIONES=300 gives the buildings that many combinations; TABLAS=envolventes
 # writes the envelope tables instead of those of every combination, and the
-# writing is then also shown as a share of the load and solve.
+# writing is then also shown as a share of the load and solve. SEGUNDO_ORDEN=1
+# solves the buildings in second order ("segundoOrden: 1"), its iteration
+# timed as the phase segundoOrden.
 set -euo pipefail
 DIR=$(cd "$(dirname "$0")" && pwd)
 BUILD=${1:-build}
@@ -26,6 +28,7 @@ declare -A GRILLA=([1000]="10 10 7" [2000]="13 13 10" [5000]="19 19 13" [10000]=
 for t in "${TAMANOS[@]}"; do
     modelo="$TMP/edificio$t.txt"
     python3 "$DIR/generarEdificio.py" ${GRILLA[$t]} "$modelo" "${COMBINACIONES:-10}"
+    [ "${SEGUNDO_ORDEN:-0}" = 1 ] && echo "segundoOrden: 1" >> "$modelo"
     for r in $(seq "$REPETICIONES"); do
         rm -rf "$TMP/tablas"
         "$MEDIR" "$modelo" "$TMP/tablas" "${TABLAS:-completas}" 2> "$TMP/medida$r.txt"
@@ -36,7 +39,9 @@ import statistics, sys
 nominal, megas, archivos = sys.argv[1], float(sys.argv[2]), sys.argv[3:]
 medidas = [dict(l.split(None, 1) for l in open(a) if l.strip()) for a in archivos]
 cabecera = medidas[0]["nudos"]
-fases = ["lectura", "ensamblaje", "factorizacion", "solucion", "entrega", "escritura"]
+fases = ["lectura", "ensamblaje", "factorizacion", "solucion", "segundoOrden", "entrega",
+         "escritura"]
+fases = [f for f in fases if f in medidas[0]]
 med = {f: statistics.median(float(m[f]) for m in medidas) for f in fases}
 cpu = {f: statistics.median(float(m[f + "Cpu"]) for m in medidas) for f in fases}
 carga = sum(med[f] for f in fases[:-1])

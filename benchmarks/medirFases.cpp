@@ -3,7 +3,8 @@
 // With CARPETA also the CSV tables: those of every combination (completas, by
 // default) or the envelopes, as velmora3d --tablas writes them.
 // The phases after the reading are the program's own analysis steps, run by
-// the same sequence as the program and timed as each one ends.
+// the same sequence as the program (the second-order one when the model asks
+// for it) and timed as each one ends.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "analisis/funcionSolve.h"
+#include "analisis/segundoOrden.h"
 #include "modelo/funcionLeerArchivo.h"
 #include "modelo/globales.h"
 #include "modelo/paginasGrandes.h"
@@ -74,8 +76,8 @@ int main(int argc, char** argv) {
     funcionLeerArchivo();
     cronometro.fase("lectura");
 
-    const ResumenAnalisis resumen =
-        analisisLineal([&](PasoAnalisis paso) { cronometro.fase(nombrePaso(paso)); });
+    const auto fase = [&](PasoAnalisis paso) { cronometro.fase(nombrePaso(paso)); };
+    const ResumenAnalisis resumen = segundoOrden ? analisisSegundoOrden(fase) : analisisLineal(fase);
 
     if (argc > 2) {
         std::filesystem::create_directories(argv[2]);

@@ -18,8 +18,17 @@ struct curvaElastica {
     double a = 0, q1 = 0, c1 = 0, c2 = 0, c3 = 0, c4 = 0;
     cargaSingular tramo;       // loads on part of the member; empty for most members
     double momentoTermico = 0;
+    // Second order: the start shear and moment of the geometric stiffness,
+    // which the curve's own coefficients do not carry, and N / EI. The axial
+    // force N (tension positive) acts at the displaced start, so the moment at
+    // x gains N (w(x) - w(0)); the shear stays the force across the
+    // undeformed axis. All 0 in a first-order analysis.
+    double cortanteGeometrico = 0, momentoGeometrico = 0, axilPorEI = 0;
 
     bool conTramo() const { return !tramo.vacia() || momentoTermico != 0; }
+    bool conSegundoOrden() const {
+        return cortanteGeometrico != 0 || momentoGeometrico != 0 || axilPorEI != 0;
+    }
 
     // Load, shear and moment; at a point load the side says which value.
     double carga(double x, Lado lado = Lado::despues) const {
@@ -32,11 +41,15 @@ struct curvaElastica {
     }
     double cortante(double x, Lado lado = Lado::despues) const {
         const double v = a * x * x / 2 + q1 * x + c1;
-        return tramo.vacia() ? v : v + tramo.integral(1, x, lado);
+        const double elastico = tramo.vacia() ? v : v + tramo.integral(1, x, lado);
+        return conSegundoOrden() ? elastico + cortanteGeometrico : elastico;
     }
     double momento(double x, Lado lado = Lado::despues) const {
         const double m = a * x * x * x / 6 + q1 * x * x / 2 + c1 * x + c2;
-        return tramo.vacia() ? m : m + tramo.integral(2, x, lado);
+        const double elastico = tramo.vacia() ? m : m + tramo.integral(2, x, lado);
+        if (!conSegundoOrden()) return elastico;
+        return elastico + momentoGeometrico + cortanteGeometrico * x +
+               axilPorEI * (flechaPorEI(x) - flechaPorEI(0));
     }
     double flechaPorEI(double x) const {
         const double x2 = x * x, x3 = x2 * x, x4 = x3 * x, x5 = x4 * x;

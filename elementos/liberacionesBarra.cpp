@@ -119,28 +119,65 @@ Eigen::MatrixXd objBarra3d::rigidezCondensada(const Eigen::MatrixXd& k) const {
 
 void objBarra3d::condensarCargasEquivalentes() {
     liberadosPorCarga.resize(0, 0);
+    cargasEquivSinLiberar.resize(0, 0);
     // A table without columns has no storage for the row selections to point into.
     if (!tieneLiberaciones() || cargasEquivLocales.cols() == 0) return;
-    const Eigen::MatrixXd k = matrizKSinLiberar();
+    cargasEquivSinLiberar = cargasEquivLocales;
+    liberadosPorCarga = Eigen::MatrixXd::Zero(12, cargasEquivLocales.cols());
+    if (axilesSegundoOrden.size() == 0) {
+        condensarCargasEquivalentes(matrizKSinLiberar(), 0, cargasEquivLocales.cols());
+        return;
+    }
+    for (Eigen::Index j = 0; j < cargasEquivLocales.cols(); ++j)
+        condensarCargasEquivalentes(rigidezSinLiberarCombo(j), j, 1);
+}
+
+void objBarra3d::condensarCargasEquivalentes(const Eigen::MatrixXd& k, Eigen::Index desde,
+                                             Eigen::Index cuantas) {
     const Condensacion c = condensar(k, liberado);
     if (c.liberados.empty()) return;
-    liberadosPorCarga = c.inversaRR * cargasEquivLocales(c.liberados, Eigen::all);
-    cargasEquivLocales(c.conectados, Eigen::all) -=
-        k(c.conectados, c.liberados) * liberadosPorCarga;
-    cargasEquivLocales(c.liberados, Eigen::all).setZero();
+    const auto columnas = Eigen::seqN(desde, cuantas);
+    liberadosPorCarga(c.liberados, columnas) =
+        c.inversaRR * cargasEquivLocales(c.liberados, columnas);
+    cargasEquivLocales(c.conectados, columnas) -=
+        k(c.conectados, c.liberados) * liberadosPorCarga(c.liberados, columnas);
+    cargasEquivLocales(c.liberados, columnas).setZero();
 }
 
 void objBarra3d::recuperarGdlLiberados() {
     if (!tieneLiberaciones() || desplazLocales.cols() == 0) return;
-    const Eigen::MatrixXd k = matrizKSinLiberar();
+    if (axilesSegundoOrden.size() == 0) {
+        recuperarGdlLiberados(matrizKSinLiberar(), 0, desplazLocales.cols());
+        return;
+    }
+    for (Eigen::Index j = 0; j < desplazLocales.cols(); ++j)
+        recuperarGdlLiberados(rigidezSinLiberarCombo(j), j, 1);
+}
+
+void objBarra3d::recuperarGdlLiberados(const Eigen::MatrixXd& k, Eigen::Index desde,
+                                       Eigen::Index cuantas) {
     const Condensacion c = condensar(k, liberado);
     if (c.liberados.empty()) return;
+    const auto columnas = Eigen::seqN(desde, cuantas);
     Eigen::MatrixXd dR =
-        -c.inversaRR * k(c.liberados, c.conectados) * desplazLocales(c.conectados, Eigen::all);
+        -c.inversaRR * k(c.liberados, c.conectados) * desplazLocales(c.conectados, columnas);
     // Loads the solver never asked for, or fewer combinations than the table:
     // those columns carry no load.
-    const Eigen::Index comunes = std::min(dR.cols(), liberadosPorCarga.cols());
-    if (liberadosPorCarga.rows() == dR.rows() && comunes > 0)
-        dR.leftCols(comunes) += liberadosPorCarga.leftCols(comunes);
-    desplazLocales(c.liberados, Eigen::all) = dR;
+    const Eigen::Index conCarga = liberadosPorCarga.rows() == 12 ? liberadosPorCarga.cols() : 0;
+    const Eigen::Index comunes = std::max<Eigen::Index>(0, std::min(cuantas, conCarga - desde));
+    if (comunes > 0)
+        dR.leftCols(comunes) += liberadosPorCarga(c.liberados, Eigen::seqN(desde, comunes));
+    desplazLocales(c.liberados, columnas) = dR;
+}
+
+Eigen::VectorXd objBarra3d::equivalentesCondensados(Eigen::Index j,
+                                                    const Eigen::MatrixXd& k) const {
+    if (!tieneLiberaciones()) return cargasEquivLocales.col(j);
+    Eigen::VectorXd feq = cargasEquivSinLiberar.col(j);
+    const Condensacion c = condensar(k, liberado);
+    if (c.liberados.empty()) return feq;
+    const Eigen::VectorXd dR = c.inversaRR * feq(c.liberados);
+    feq(c.conectados) -= k(c.conectados, c.liberados) * dR;
+    feq(c.liberados).setZero();
+    return feq;
 }

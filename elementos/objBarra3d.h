@@ -174,6 +174,21 @@ public:
     // truss member does.
     bool getGirosLiberados(int extremo) const;
 
+    // --- second order: the geometric stiffness Kg of the axial force ---
+    // N is the axial force, tension positive. While the analysis iterates:
+    // Ke + Kg(N) in global axes (condensed like kLocal when the member has
+    // releases), column j of the equivalent nodal loads in global axes
+    // condensed with it, and the axial force at the start node (span loads
+    // included) that column j of the structure displacements U gives.
+    Eigen::MatrixXd getKGlobal(double N);
+    Eigen::VectorXd getCargasEquivalentesGlobales(int j, double N);
+    double getAxilInicio(const Eigen::MatrixXd& U, int j, double N);
+    // The axial force of every combination whose Kg the results use (released
+    // displacements, end forces (Ke + Kg) d - feq, diagrams); given before
+    // setDesplazamientos. Empty, the default, is first order.
+    void setAxilesSegundoOrden(const Eigen::VectorXd& N);
+    Eigen::VectorXd getAxilesSegundoOrden() const;
+
 private:
     void actualizarRotaciones();
     // R = rotAlfa rotBeta rotGamma from the current turns (v_local = R v_global).
@@ -185,12 +200,31 @@ private:
     Eigen::MatrixXd matrizKLocal() const;
     // The full 12 x 12 table, before any release.
     Eigen::MatrixXd matrizKSinLiberar() const;
+    Eigen::MatrixXd rigidezAGlobales(const Eigen::MatrixXd& kLocal);
+    // Kg(N) and Ke + Kg(N), before any release; Ke + Kg of the axial force
+    // of combination j (Ke alone in first order).
+    Eigen::MatrixXd matrizKg(double N) const;
+    Eigen::MatrixXd matrizKSinLiberar(double N) const;
+    bool conSegundoOrden(Eigen::Index j) const { return j < axilesSegundoOrden.size(); }
+    Eigen::MatrixXd rigidezSinLiberarCombo(Eigen::Index j) const;
+    // Kg d of combination j, local axes: the part of the end forces that the
+    // elastic curves do not carry.
+    Eigen::VectorXd fuerzasGeometricas(Eigen::Index j) const;
+    // The curve of a bending plane with the second-order terms of combination j.
+    void agregarSegundoOrden(curvaElastica& c, int j, Componente plano) const;
     // Static condensation: the stiffness onto the connected DOFs; the
     // equivalent loads likewise, keeping what the released DOFs take of them;
     // the released end displacements recovered from the connected ones.
     Eigen::MatrixXd rigidezCondensada(const Eigen::MatrixXd& k) const;
     void condensarCargasEquivalentes();
     void recuperarGdlLiberados();
+    // The same for columns [desde, desde + cuantas) and the member stiffness k.
+    void condensarCargasEquivalentes(const Eigen::MatrixXd& k, Eigen::Index desde,
+                                     Eigen::Index cuantas);
+    void recuperarGdlLiberados(const Eigen::MatrixXd& k, Eigen::Index desde,
+                               Eigen::Index cuantas);
+    // Column j of the equivalent loads condensed with the member stiffness k.
+    Eigen::VectorXd equivalentesCondensados(Eigen::Index j, const Eigen::MatrixXd& k) const;
     // Out-of-range combination indices read as a combination without load or
     // results (zeros, no zero-shear point) instead of reading past the tables.
     bool comboValido(int j) const;
@@ -223,7 +257,8 @@ private:
     Eigen::Vector3d aLocalesSinResiduo(const Eigen::Vector3d& global) const;
 
     // Status flags: which inputs the member has received and which derived
-    // results it has computed. Set once, never cleared but by resetFlags.
+    // results it has computed. Set once, never cleared but by resetFlags (and
+    // the end forces by a new set of second-order axial forces).
     enum Estado {
         estNumeroInterno = 0,        // setNoBarraInterna
         estNudoInicio = 1,           // setNudoInicio
@@ -280,7 +315,12 @@ private:
     // The 3 x 3 block repeated along the diagonal of T (and, transposed, of Tt).
     Eigen::Matrix3d bloqueT;
     std::array<bool, 12> liberado{};
+    // The equivalent loads before the condensation, kept for a member with
+    // releases (a second-order analysis condenses them again with Ke + Kg).
+    Eigen::MatrixXd cargasEquivSinLiberar;
     // k_rr^-1 feq_r: the released DOFs' displacements under the loads with the
-    // connected DOFs held, one column per combination.
+    // connected DOFs held, one column per combination, in the released rows of
+    // a 12-row table.
     Eigen::MatrixXd liberadosPorCarga;
+    Eigen::VectorXd axilesSegundoOrden;
 };

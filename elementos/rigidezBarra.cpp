@@ -51,11 +51,14 @@ Eigen::MatrixXd objBarra3d::matrizKSinLiberar() const {
     return k;
 }
 
-// Tt * kLocal * T taken 3 x 3 block by block: T is block diagonal with the same
-// rotation r in every block, so block (i, j) is r^T k_ij r.
 Eigen::MatrixXd objBarra3d::getKGlobal() {
     if (!hecho(estGeometria)) calcLongitudesAngulos();
-    const Eigen::MatrixXd kLocal = getKLocal();
+    return rigidezAGlobales(getKLocal());
+}
+
+// Tt * kLocal * T taken 3 x 3 block by block: T is block diagonal with the same
+// rotation r in every block, so block (i, j) is r^T k_ij r.
+Eigen::MatrixXd objBarra3d::rigidezAGlobales(const Eigen::MatrixXd& kLocal) {
     const Eigen::Matrix3d& r = bloqueDeT();
     Eigen::MatrixXd kGlobal(12, 12);
     for (int j = 0; j < 12; j += 3) {

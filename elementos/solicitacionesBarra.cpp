@@ -98,14 +98,18 @@ bool objBarra3d::curvaCalculada(int j) const { return j >= 0 && j < aY.size(); }
 // the cases and factors (only members that carry them pay for it).
 curvaElastica objBarra3d::curvaY(int j) const {
     if (!curvaCalculada(j)) return {};
-    return {aY(j), q1Y(j), c1Y(j), c2Y(j), c3Y(j), c4Y(j), tramoSegun(j, Componente::planoXY),
-            momentoTermico(j, Componente::planoXY)};
+    curvaElastica c{aY(j), q1Y(j), c1Y(j), c2Y(j), c3Y(j), c4Y(j),
+                    tramoSegun(j, Componente::planoXY), momentoTermico(j, Componente::planoXY)};
+    if (conSegundoOrden(j)) agregarSegundoOrden(c, j, Componente::planoXY);
+    return c;
 }
 
 curvaElastica objBarra3d::curvaZ(int j) const {
     if (!curvaCalculada(j)) return {};
-    return {aZ(j), q1Z(j), c1Z(j), c2Z(j), c3Z(j), c4Z(j), tramoSegun(j, Componente::planoXZ),
-            momentoTermico(j, Componente::planoXZ)};
+    curvaElastica c{aZ(j), q1Z(j), c1Z(j), c2Z(j), c3Z(j), c4Z(j),
+                    tramoSegun(j, Componente::planoXZ), momentoTermico(j, Componente::planoXZ)};
+    if (conSegundoOrden(j)) agregarSegundoOrden(c, j, Componente::planoXZ);
+    return c;
 }
 
 // Forces and moments that the nodes exert on the member ends, local axes.
@@ -118,6 +122,10 @@ Eigen::MatrixXd objBarra3d::getFuerzasExtremos() {
         if (cargasEquivLocales.rows() == 12)
             equivalentes.leftCols(comunes) = cargasEquivLocales.leftCols(comunes);
         fuerzasExtremos = k * desplazLocales - equivalentes;
+        // Second order: each combination with the Ke + Kg of its own axial force.
+        for (Eigen::Index j = 0; j < nc && conSegundoOrden(j); ++j)
+            fuerzasExtremos.col(j) = rigidezCondensada(rigidezSinLiberarCombo(j)) *
+                                         desplazLocales.col(j) - equivalentes.col(j);
     }
     marcar(estFuerzasExtremos);
     return fuerzasExtremos;

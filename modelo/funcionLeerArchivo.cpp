@@ -9,6 +9,7 @@
 #include "modelo/cargaCombos.h"
 #include "modelo/cargaModelado.h"
 #include "modelo/cargaNudosBarras.h"
+#include "modelo/cargaSegundoOrden.h"
 #include "modelo/claseLeerArchivo.h"
 #include "modelo/ecoEntrada.h"
 #include "modelo/etiquetasParecidas.h"
@@ -103,6 +104,7 @@ void funcionLeerArchivo() {
         progreso("transferencia de combos a barra[i] OK");
     }
 
+    leerSegundoOrden(lector);
     leerAjustesVisor(lector);
     ecoEntrada.combinaciones = combinaciones;
 }

@@ -14,6 +14,8 @@ Eigen::VectorXi punteroBarras;
 
 double PI = 3.141592653589793;
 
+bool segundoOrden = false;
+
 int precision = 0;
 double escalaTexto = 0.0, escalaDef = 0.0, escalaMy = 0.0, escalaMz = 0.0, escalaVy = 0.0,
        escalaVz = 0.0, escalaN = 0.0, escalaT = 0.0, escalaApoyo = 0.0, escalaCarga = 0.0;

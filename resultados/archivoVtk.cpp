@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "analisis/segundoOrden.h"
 #include "analisis/tablasEstructura.h"
 #include "modelo/globales.h"
 #include "resultados/nombresResultados.h"
@@ -80,6 +81,7 @@ void datosDePuntos(EscritorVtk& vtk) {
         for (const objNudo3d& n : nudo) vtk.entero(n.getNoNudoUsuario());
     });
     for (int j = 0; j < noCombos; ++j) {
+        if (!combinacionConResultados(j)) continue;  // buckled in second order: no rows
         const std::string c = " " + nombreCombinacion(j);
         vtk.arreglo("Float64", "desplazamiento" + c, {"Ux", "Uy", "Uz"},
                     [&] { tripleteNudos(vtk, u, j, 0, false); });
@@ -107,6 +109,7 @@ void datosDeCeldas(EscritorVtk& vtk) {
     fuerzas.reserve(barra.size());
     for (objBarra3d& b : barra) fuerzas.push_back(b.getFuerzasExtremos());
     for (int j = 0; j < noCombos; ++j) {
+        if (!combinacionConResultados(j)) continue;  // buckled in second order: no rows
         vtk.arreglo("Float64", "fuerzasExtremos " + nombreCombinacion(j),
                     {"Fx1", "Fy1", "Fz1", "Mx1", "My1", "Mz1", "Fx2", "Fy2", "Fz2", "Mx2", "My2",
                      "Mz2"},

@@ -5,6 +5,7 @@
 #include <functional>
 #include <thread>
 
+#include "analisis/segundoOrden.h"
 #include "modelo/globales.h"
 
 namespace {
@@ -30,6 +31,7 @@ void envolverBarras(std::size_t desde, std::size_t hasta,
     for (std::size_t m = desde; m < hasta; ++m) {
         objBarra3d& b = barra[m];
         for (int j = 0; j < noCombos; ++j) {
+            if (!combinacionConResultados(j)) continue;  // buckled in second order: no rows
             for (std::size_t k = 0; k < esfuerzosEnvolvente.size(); ++k) {
                 const Extremos e = b.getExtremos(j, esfuerzosEnvolvente[k]);
                 porBarra[m][k].incluir(e, j);
@@ -75,6 +77,7 @@ std::vector<EnvolventeNudo> envolventesNudos() {
         const objNudo3d& n = nudo[k];
         Envolvente traslacion, giro;
         for (int j = 0; j < noCombos; ++j) {
+            if (!combinacionConResultados(j)) continue;  // buckled in second order: no rows
             traslacion.incluir(std::hypot(n.getDesplazamientoX(j), n.getDesplazamientoY(j),
                                           n.getDesplazamientoZ(j)),
                                j);
@@ -90,6 +93,7 @@ std::vector<std::array<Envolvente, 6>> envolventesReacciones() {
     for (std::size_t k = 0; k < nudo.size(); ++k) {
         const objNudo3d& n = nudo[k];
         for (int j = 0; j < noCombos; ++j) {
+            if (!combinacionConResultados(j)) continue;  // buckled in second order: no rows
             const double componentes[6] = {n.getReaccionRx(j), n.getReaccionRy(j),
                                            n.getReaccionRz(j), n.getReaccionMx(j),
                                            n.getReaccionMy(j), n.getReaccionMz(j)};

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 
+#include "analisis/segundoOrden.h"
 #include "analisis/tablasEstructura.h"
 #include "modelo/ecoEntrada.h"
 #include "modelo/globales.h"
@@ -189,6 +190,7 @@ void equilibrio(std::string& p) {
                  "residuo momento", "relativo fuerza", "relativo momento"});
     auto relativo = [](double r, double escala) { return escala > 0 ? r / escala : r; };
     for (int j = 0; j < noCombos; ++j) {
+        if (!combinacionConResultados(j)) continue;  // buckled in second order: no rows
         const EquilibrioGlobal e = equilibrioGlobal(j);
         for (const bool deCargas : {true, false}) {
             const Resultante& r = deCargas ? e.cargas : e.apoyos;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "analisis/funcionSolve.h"
+#include "analisis/segundoOrden.h"
 #include "modelo/codigosSalida.h"
 #include "modelo/globales.h"
 #include "resultados/archivoVtk.h"
@@ -46,6 +47,14 @@ bool crearCarpeta(const std::string& directorio) {
         return false;
     }
     return true;
+}
+
+// Combinations that buckled or did not settle in second order: written
+// nowhere, and the status says so.
+bool combinacionesSinResultados() {
+    for (int j = 0; j < noCombos; ++j)
+        if (!combinacionConResultados(j)) return true;
+    return false;
 }
 
 bool escritas(const std::string& fallida, const std::string& directorio) {
@@ -101,5 +110,5 @@ int funcionResultados(const OpcionesResultados& op) {
         imprimirResumen(op.estaciones);
     else
         imprimirResumen(envolventes.barras.porCombo);
-    return salidaCorrecta;
+    return combinacionesSinResultados() ? salidaSinSegundoOrden : salidaCorrecta;
 }

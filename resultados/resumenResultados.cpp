@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "analisis/segundoOrden.h"
 #include "analisis/tablasEstructura.h"
 #include "resultados/tablasResultados.h"
 #include "modelo/globales.h"
@@ -139,8 +140,18 @@ void imprimirCombinaciones(MayoresDe mayoresDe) {
     if (noCombos == 0) {
         std::cout << "  El modelo no tiene combinaciones de carga." << std::endl;
     }
+    const std::vector<CombinacionSegundoOrden>& segundo = getCombinacionesSegundoOrden();
     for (int j = 0; j < noCombos; ++j) {
+        if (!combinacionConResultados(j)) {
+            std::cout << "Combinación " << nudo.front().getNombreCombo(j) << ": segundo orden, "
+                      << textoSegundoOrden(segundo[static_cast<std::size_t>(j)])
+                      << "; sin resultados ni filas en las tablas" << std::endl;
+            continue;
+        }
         resumenCombinacion(j, mayoresDe(j));
+        if (static_cast<std::size_t>(j) < segundo.size())
+            std::cout << "  Segundo orden: " << textoSegundoOrden(segundo[static_cast<std::size_t>(j)])
+                      << std::endl;
     }
 }
 

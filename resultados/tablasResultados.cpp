@@ -5,6 +5,7 @@
 
 #include "resultados/escritorCsv.h"
 #include "resultados/nombresResultados.h"
+#include "analisis/segundoOrden.h"
 #include "analisis/tablasEstructura.h"
 #include "modelo/globales.h"
 
@@ -17,6 +18,7 @@ bool tablaNudos(const std::string& ruta, const char* const columnas[6],
     csv.encabezado({"combo", "nudo", columnas[0], columnas[1], columnas[2], columnas[3],
                      columnas[4], columnas[5]});
     for (int j = 0; j < noCombos; ++j) {
+        if (!combinacionConResultados(j)) continue;  // buckled in second order: no rows
         const std::string combo = nombreCombinacion(j);
         for (size_t k = 0; k < nudo.size(); ++k) {
             if (soloApoyos && !tieneApoyo(nudo[k])) {
@@ -43,6 +45,7 @@ bool tablaFuerzasExtremos(const std::string& ruta) {
     csv.encabezado({"combo", "barra", "Fx1", "Fy1", "Fz1", "Mx1", "My1", "Mz1", "Fx2", "Fy2",
                      "Fz2", "Mx2", "My2", "Mz2"});
     for (int j = 0; j < noCombos; ++j) {
+        if (!combinacionConResultados(j)) continue;  // buckled in second order: no rows
         const std::string combo = nombreCombinacion(j);
         for (size_t m = 0; m < barra.size(); ++m) {
             csv.texto(combo);
@@ -60,6 +63,7 @@ bool tablaSolicitaciones(const std::string& ruta, int n) {
     EscritorCsv csv(ruta);
     csv.encabezado({"combo", "barra", "x", "N", "Vy", "My", "Vz", "Mz"});
     for (int j = 0; j < noCombos; ++j) {
+        if (!combinacionConResultados(j)) continue;  // buckled in second order: no rows
         const std::string combo = nombreCombinacion(j);
         for (objBarra3d& b : barra) {
             const Eigen::MatrixXd N = b.getSolicitacionAxial(j, n);

@@ -7,6 +7,8 @@
 #include <GL/freeglut.h>
 
 #include "analisis/leerYResolver.h"
+#include "analisis/segundoOrden.h"
+#include "modelo/globales.h"
 #include "visor/combos.h"
 #include "visor/consolaComandos.h"
 #include "visor/dibujoComun.h"
@@ -79,11 +81,14 @@ void avisosArriba(int ancho, int alto) {
 }
 
 // Top right: every combination, each active one in its drawings' colour (the
-// first in the list's bright green), the others dim.
+// first in the list's bright green), the others dim; in a second-order model
+// the kind of analysis under them, and the combinations left without results
+// marked.
 void listaCombos(int ancho, int alto) {
     const int n = combosListados();
+    const int lineas = n + 1 + (segundoOrden ? 1 : 0);
     const double x = std::max(0, ancho - kAnchoCombos);
-    banda(x, std::max(0, alto - kMargen - (n + 1) * kLinea - 6), ancho, alto);
+    banda(x, std::max(0, alto - kMargen - lineas * kLinea - 6), ancho, alto);
     color(kVerde);
     escribir(x + kMargen, alto - kLinea, "COMBOS ACTIVADOS:");
     int orden = 0;
@@ -93,7 +98,12 @@ void listaCombos(int ancho, int alto) {
         } else {
             glColor3f(0.0f, 0.3f, 0.05f);
         }
-        escribir(x + 2 * kMargen, alto - kLinea * (j + 2), nombreCombo(j));
+        const char* marca = combinacionConResultados(j) ? "" : " (sin resultados)";
+        escribir(x + 2 * kMargen, alto - kLinea * (j + 2), nombreCombo(j) + marca);
+    }
+    if (segundoOrden) {
+        color(kVerde);
+        escribir(x + kMargen, alto - kLinea * (n + 2), "segundo orden");
     }
 }
 

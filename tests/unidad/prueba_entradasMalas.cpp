@@ -119,6 +119,10 @@ const std::vector<CasoMalo>& casos() {
           "barra 9 no existe"}, 3, 3, true},
         {"PesoPropioSinDireccion", kMarco + "pesoPropio: L 0 0 0\n", {"pesoPropio:", "(0, 0, 0)"}, 3, 2, true},
         {"PesoPropioIncompleto", kMarco + "pesoPropio: L 0 0\n", {"pesoPropio:", "necesita gx gy gz"}, 3, 2, true},
+        {"SegundoOrdenConValorDesconocido", kMarco + "segundoOrden: 2\n",
+         {"segundoOrden:", "el valor 2 no es 0 ni 1", "primer orden"}, 3, 2, true},
+        {"SegundoOrdenSinValor", kMarco + "segundoOrden: si\n",
+         {"segundoOrden:", "le falta su valor"}, 3, 2, true},
     };
     return c;
 }

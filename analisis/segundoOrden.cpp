@@ -1,0 +1,215 @@
+#include "analisis/segundoOrden.h"
+
+#include <iostream>
+#include <memory>
+
+#include "analisis/apoyosElasticos.h"
+#include "analisis/entrega.h"
+#include "analisis/factorizacion.h"
+#include "analisis/particion.h"
+#include "analisis/pasosAnalisis.h"
+#include "analisis/reacciones.h"
+#include "analisis/tablasEstructura.h"
+#include "modelo/globales.h"
+
+namespace {
+
+std::vector<CombinacionSegundoOrden> combinaciones;
+
+objBarra3d& barraInterna(int indice) { return barra[static_cast<size_t>(indice)]; }
+
+std::string nombreCombinacion(int j) {
+    return nudo.empty() ? std::to_string(j + 1) : nudo.front().getNombreCombo(j);
+}
+
+// One combination's system for the axial forces of one iteration.
+struct SistemaCombinacion {
+    Eigen::SparseMatrix<double> K;  // all DOFs, springs included
+    Eigen::VectorXd f;              // equivalent loads of the member loads, all DOFs
+    Eigen::SparseMatrix<double> S;  // reduced, lower triangle
+    Eigen::MatrixXd b;              // reduced loads
+};
+
+// Members that add stiffness: those whose first-order matrix was finite.
+std::vector<bool> barrasRigidas(const BarrasAnalizadas& barras) {
+    std::vector<bool> rigida(barra.size(), false);
+    for (int indice : barras.utilizables) rigida[static_cast<size_t>(indice)] = true;
+    for (int indice : barras.noFinitas) rigida[static_cast<size_t>(indice)] = false;
+    return rigida;
+}
+
+// Only a member with releases condenses its loads with Ke + Kg: the others
+// keep the first-order column.
+Eigen::VectorXd cargasBarras(const SistemaEstructura& s, int j, const Eigen::VectorXd& axil) {
+    Eigen::VectorXd f = fEstructura.col(j);
+    for (int indice : s.barras.utilizables) {
+        objBarra3d& b = barraInterna(indice);
+        if (!b.tieneLiberaciones() || b.getCargasEquivalentesGlobales().cols() != s.nc) continue;
+        const Eigen::VectorXd cambio = b.getCargasEquivalentesGlobales(j, axil(indice)) -
+                                       b.getCargasEquivalentesGlobales().col(j);
+        const Eigen::VectorXi g = b.getGdl();
+        for (int i = 0; i < 12; ++i) f(g(i) - 1) += cambio(i);
+    }
+    return f;
+}
+
+// Every member of the first-order assembly takes its place (a member left
+// out adds zeros), so that S keeps the first-order pattern and its symbolic
+// factorisation.
+SistemaCombinacion ensamblarCombinacion(const SistemaEstructura& s, const std::vector<bool>& rigidas,
+                                        int j, const Eigen::VectorXd& axil) {
+    SistemaCombinacion c;
+    c.K = ensamblarRigidez(s.n, s.barras.utilizables, [&](int indice) -> Eigen::MatrixXd {
+        if (!rigidas[static_cast<size_t>(indice)]) return Eigen::MatrixXd::Zero(12, 12);
+        return barraInterna(indice).getKGlobal(axil(indice));
+    });
+    sumarResortes(c.K, resortesEstructura);
+    c.f = cargasBarras(s, j, axil);
+    c.S = rigidezReducida(c.K, s.libres);
+    c.b = cargasReducidas(pEstructura.col(j), c.f, s.libres);
+    restarDesplazamientosImpuestos(c.b, c.K, desplazamientosImpuestos.col(j), s.libres);
+    return c;
+}
+
+// Column j of the structure displacements from the reduced solution x.
+void ponerColumna(Eigen::MatrixXd& U, int j, const SistemaEstructura& s, const Eigen::VectorXd& x) {
+    Eigen::MatrixXd columna = expandir(x, s.libres, s.n);
+    ponerDesplazamientosImpuestos(columna, desplazamientosImpuestos.col(j), restriccionesEstructura);
+    U.col(j) = columna;
+}
+
+Eigen::VectorXd axilesDe(const std::vector<bool>& rigidas, const Eigen::MatrixXd& U, int j,
+                         const Eigen::VectorXd& axilPrevio) {
+    Eigen::VectorXd axil = Eigen::VectorXd::Zero(axilPrevio.size());
+    for (Eigen::Index m = 0; m < axil.size(); ++m)
+        if (rigidas[static_cast<size_t>(m)])
+            axil(m) = barra[static_cast<size_t>(m)].getAxilInicio(U, j, axilPrevio(m));
+    return axil;
+}
+
+void informarPandeo(int j, int iteracion) {
+    std::cout << "Error: la combinación " << nombreCombinacion(j)
+              << " pandea: en la iteración " << iteracion
+              << " de segundo orden la rigidez con las fuerzas axiles deja de ser definida "
+                 "positiva (la compresión supera la carga crítica). La combinación queda sin "
+                 "resultados; reduzca sus cargas de compresión o rigidice o arriostre las barras "
+                 "comprimidas."
+              << std::endl;
+}
+
+void informarSinConvergencia(int j, double cambio) {
+    std::cout << "Error: la combinación " << nombreCombinacion(j) << " no converge en "
+              << maxIteracionesSegundoOrden
+              << " iteraciones de segundo orden (cambio relativo de los desplazamientos " << cambio
+              << "); queda sin resultados. Está probablemente cerca de su carga crítica."
+              << std::endl;
+}
+
+// Iterates combination j from its first-order solution (column j of U).
+// Leaves in U, R, N and fEstructura the converged column (the axial forces
+// being those of the stiffness the last solve used, so that every node
+// balances), or zeros when it buckles or does not settle.
+CombinacionSegundoOrden iterar(SistemaEstructura& s, const std::vector<bool>& rigidas, int j,
+                               Eigen::MatrixXd& U, Eigen::MatrixXd& R, Eigen::MatrixXd& N) {
+    Eigen::VectorXd axil = axilesDe(rigidas, U, j, Eigen::VectorXd::Zero(N.rows()));
+    Eigen::VectorXd x = s.X.col(j);
+    double cambio = 0;
+    for (int iteracion = 1; iteracion <= maxIteracionesSegundoOrden; ++iteracion) {
+        const SistemaCombinacion c = ensamblarCombinacion(s, rigidas, j, axil);
+        Eigen::VectorXd nueva = Eigen::VectorXd::Zero(c.S.rows());
+        if (c.S.rows() > 0) {
+            s.factorizacion->refactor(c.S);
+            if (s.factorizacion->info() != Eigen::Success) {
+                informarPandeo(j, iteracion);
+                return {DesenlaceSegundoOrden::pandeo, iteracion};
+            }
+            nueva = s.factorizacion->solve(c.b);
+            if (!nueva.allFinite()) {
+                informarPandeo(j, iteracion);
+                return {DesenlaceSegundoOrden::pandeo, iteracion};
+            }
+        }
+        const double tamano = nueva.norm();
+        cambio = tamano > 0 ? (nueva - x).norm() / tamano : (nueva - x).norm();
+        ponerColumna(U, j, s, nueva);
+        if (cambio <= toleranciaSegundoOrden) {
+            N.col(j) = axil;
+            fEstructura.col(j) = c.f;
+            R.col(j) = calcularReacciones(c.K, U.col(j), pEstructura.col(j), c.f, resortesEstructura);
+            return {DesenlaceSegundoOrden::convergida, iteracion};
+        }
+        axil = axilesDe(rigidas, U, j, axil);
+        x = nueva;
+    }
+    informarSinConvergencia(j, cambio);
+    return {DesenlaceSegundoOrden::sinConvergencia, maxIteracionesSegundoOrden};
+}
+
+}  // namespace
+
+ResumenAnalisis analisisSegundoOrden(const std::function<void(PasoAnalisis)>& trasPaso) {
+    auto terminado = [&](PasoAnalisis paso) {
+        if (trasPaso) trasPaso(paso);
+    };
+    combinaciones.clear();
+    SistemaEstructura s;
+    s.n = 6 * noNudos;
+    s.nc = noCombos;
+
+    ensamblarYParticionar(s);
+    terminado(PasoAnalisis::ensamblaje);
+    bool resuelto = factorizarRigidez(s);
+    terminado(PasoAnalisis::factorizacion);
+    resuelto = resuelto && resolverCombinaciones(s);
+    terminado(PasoAnalisis::solucion);
+    if (!resuelto) {
+        entregarResultados(s, false);
+        terminado(PasoAnalisis::entrega);
+        return {false, s.libres.size(), s.S.nonZeros()};
+    }
+
+    Eigen::MatrixXd U = Eigen::MatrixXd::Zero(s.n, s.nc);
+    for (int j = 0; j < s.nc; ++j) ponerColumna(U, j, s, s.X.col(j));
+    Eigen::MatrixXd R = Eigen::MatrixXd::Zero(s.n, s.nc);
+    Eigen::MatrixXd N = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(barra.size()), s.nc);
+    const std::vector<bool> rigidas = barrasRigidas(s.barras);
+    if (!s.factorizacion) s.factorizacion = crearFactorizacion();  // every DOF held
+    for (int j = 0; j < s.nc; ++j) {
+        combinaciones.push_back(iterar(s, rigidas, j, U, R, N));
+        if (combinaciones.back().desenlace != DesenlaceSegundoOrden::convergida) {
+            U.col(j).setZero();
+            R.col(j).setZero();
+        }
+    }
+    terminado(PasoAnalisis::segundoOrden);
+
+    for (int indice : s.barras.utilizables) barraInterna(indice).setAxilesSegundoOrden(N.row(indice).transpose());
+    u = U;
+    entregarDesplazamientos(u, s.barras.utilizables);
+    reacciones = R;
+    entregarReacciones(reacciones);
+    terminado(PasoAnalisis::entrega);
+    return {true, s.libres.size(), s.S.nonZeros()};
+}
+
+const std::vector<CombinacionSegundoOrden>& getCombinacionesSegundoOrden() { return combinaciones; }
+
+void olvidarSegundoOrden() { combinaciones.clear(); }
+
+bool combinacionConResultados(int j) {
+    if (j < 0 || static_cast<size_t>(j) >= combinaciones.size()) return true;
+    return combinaciones[static_cast<size_t>(j)].desenlace == DesenlaceSegundoOrden::convergida;
+}
+
+std::string textoSegundoOrden(const CombinacionSegundoOrden& c) {
+    switch (c.desenlace) {
+    case DesenlaceSegundoOrden::convergida:
+        return "convergió en " + std::to_string(c.iteraciones) +
+               (c.iteraciones == 1 ? " iteración" : " iteraciones");
+    case DesenlaceSegundoOrden::pandeo:
+        return "pandea (iteración " + std::to_string(c.iteraciones) + ")";
+    case DesenlaceSegundoOrden::sinConvergencia:
+        return "no converge en " + std::to_string(c.iteraciones) + " iteraciones";
+    }
+    return "";
+}

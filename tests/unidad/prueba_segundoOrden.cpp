@@ -1,0 +1,278 @@
+// Second-order (P-Delta) analysis against the closed forms of the beam-column
+// (Timoshenko and Gere, Theory of Elastic Stability, 2nd ed., ch. 1): a pinned
+// column under compression or tension and a midheight lateral load, its
+// buckling past pi^2 EI / L^2, a sway portal whose columns are fixed-guided
+// beam-columns, statics of every node and member in the deformed state, and
+// the batch mode's handling of a buckled combination.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "analisis/segundoOrden.h"
+#include "elementos/rigidezGeometrica.h"
+#include "modelo/codigosSalida.h"
+#include "prueba_equilibrioNudos.h"
+#include "prueba_solver_util.h"
+#include "resultados/resultados.h"
+
+namespace {
+
+const double pi = std::acos(-1.0);
+
+// Equal inertias: the column's plane of bending does not depend on its axes.
+const double E = 200, A = 0.5, I = 0.02, J = 0.01, EI = E * I;
+
+std::string seccion(const std::string& barras, double inercia = I, double area = A) {
+    std::ostringstream t;
+    t.precision(17);
+    t << "seccionGenerica: S " << area << ' ' << inercia << ' ' << inercia << ' ' << J << ' ' << E
+      << " 0.25 0 " << barras << "\n";
+    return t.str();
+}
+
+std::string listaBarras(int desde, int hasta) {
+    std::string l;
+    for (int i = desde; i <= hasta; ++i) l += " " + std::to_string(i);
+    return l;
+}
+
+// Column along Z of height L in n members (n even), node i at z = (i - 1) L / n.
+// Pinned at both ends: by its supports, or fixed supports with the members'
+// bending rotations released at the two ends. The top slides along Z under
+// the axial load P (compression positive) of each combination; Q pushes the
+// midheight node along X.
+struct Combinacion {
+    const char* nombre;
+    double P, Q;
+};
+
+std::string columna(double L, int n, const std::vector<Combinacion>& combos, bool liberada) {
+    std::ostringstream t;
+    t.precision(17);
+    t << "segundoOrden: 1\nnudos:";
+    for (int i = 1; i <= n + 1; ++i) t << ' ' << i << " 0 0 " << L * (i - 1) / n;
+    t << "\nbarras:";
+    for (int i = 1; i <= n; ++i) t << ' ' << i << ' ' << i << ' ' << i + 1;
+    t << "\n" << seccion(listaBarras(1, n));
+    if (liberada) {
+        t << "apoyo: 1 1 1 1 1 1  1\napoyo: 1 1 0 1 1 1  " << n + 1 << "\n"
+          << "liberacion: 0 0 0 0 1 1  0 0 0 0 0 0  1\n"
+          << "liberacion: 0 0 0 0 0 0  0 0 0 0 1 1  " << n << "\n";
+    } else {
+        t << "apoyo: 1 1 1 0 0 1  1\napoyo: 1 1 0 0 0 0  " << n + 1 << "\n";
+    }
+    for (const Combinacion& c : combos) {
+        t << "puntual: P" << c.nombre << " 0 0 " << -c.P << " 0 0 0  " << n + 1 << "\n"
+          << "puntual: Q" << c.nombre << ' ' << c.Q << " 0 0 0 0 0  " << n / 2 + 1 << "\n"
+          << "combo: " << c.nombre << " 1 P" << c.nombre << " 1 Q" << c.nombre << "\n";
+    }
+    return t.str();
+}
+
+// Midspan deflection of a simply supported beam-column under a midspan load Q
+// over its first-order value Q L^3 / 48 EI: 3 (tan u - u) / u^3 in compression,
+// 3 (u - tanh u) / u^3 in tension, u = (L / 2) sqrt(|P| / EI) (Timoshenko and
+// Gere, art. 1.2). Close to 1 / (1 - P / Pcr) in compression.
+double amplificacionExacta(double P, double L) {
+    const double u = L / 2 * std::sqrt(std::abs(P) / EI);
+    if (u < 1e-6) return 1.0;
+    const double u3 = u * u * u;
+    return P > 0 ? 3 * (std::tan(u) - u) / u3 : 3 * (u - std::tanh(u)) / u3;
+}
+
+// Statics of a member in the deformed state, local axes: the end forces
+// balance, and so do their moments about the start once the axial force at
+// the displaced end (L, dv, dw) is counted.
+void esperarBarraEnEquilibrio(objBarra3d& b, int j, double escala) {
+    const Eigen::VectorXd F = b.getFuerzasExtremos().col(j);
+    Eigen::VectorXd dG(12);
+    const Eigen::VectorXd d1 = desplazamientosNudo(b.getNudoInicioUsuario(), j);
+    const Eigen::VectorXd d2 = desplazamientosNudo(b.getNudoFinalUsuario(), j);
+    dG << d1, d2;
+    const Eigen::VectorXd d = b.aLocales(dG);
+    const double L = b.getLongitud(), dv = d(7) - d(1), dw = d(8) - d(2);
+    const double residuos[] = {
+        F(0) + F(6), F(1) + F(7), F(2) + F(8), F(3) + F(9),
+        F(5) + F(11) + L * F(7) - dv * F(6),  // about z
+        F(4) + F(10) - L * F(8) + dw * F(6),  // about y
+    };
+    for (const double r : residuos)
+        EXPECT_LT(std::abs(r), 1e-7 * escala) << "barra " << b.getNoBarraUsuario();
+}
+
+}  // namespace
+
+// A rigid rotation theta of the member turns its axial force with it and
+// stresses nothing else: Kg d gives -N theta at the start, +N theta at the
+// end, across the axis, and no moments; with or without shear deformation.
+TEST(RigidezGeometrica, UnGiroRigidoSoloGiraElAxil) {
+    const double N = -3, L = 2, theta = 1e-3;
+    const double phis[][2] = {{0, 0}, {0.3, 0}, {0, 1.5}, {2, 4}};
+    for (const auto& phi : phis) {
+        const Eigen::MatrixXd k = rigidezGeometrica(N, L, 0.02, phi[0], phi[1]);
+        EXPECT_LT((k - k.transpose()).cwiseAbs().maxCoeff(), 1e-15);
+        Eigen::VectorXd giroZ = Eigen::VectorXd::Zero(12), giroY = Eigen::VectorXd::Zero(12);
+        giroZ(5) = giroZ(11) = theta;  // v = theta x
+        giroZ(7) = theta * L;
+        giroY(4) = giroY(10) = theta;  // w = -theta x
+        giroY(8) = -theta * L;
+        Eigen::VectorXd esperadoZ = Eigen::VectorXd::Zero(12), esperadoY = esperadoZ;
+        esperadoZ(1) = -N * theta;
+        esperadoZ(7) = N * theta;
+        esperadoY(2) = N * theta;
+        esperadoY(8) = -N * theta;
+        EXPECT_LT((k * giroZ - esperadoZ).cwiseAbs().maxCoeff(), 1e-15) << phi[0];
+        EXPECT_LT((k * giroY - esperadoY).cwiseAbs().maxCoeff(), 1e-15) << phi[1];
+    }
+    // The Euler-Bernoulli entries per plane and the torsional term N J / (A L).
+    const Eigen::MatrixXd k = rigidezGeometrica(N, L, 0.02, 0, 0);
+    EXPECT_NEAR(k(1, 1), 6 * N / (5 * L), 1e-15);
+    EXPECT_NEAR(k(1, 5), N / 10, 1e-15);
+    EXPECT_NEAR(k(5, 5), 2 * N * L / 15, 1e-15);
+    EXPECT_NEAR(k(5, 11), -N * L / 30, 1e-15);
+    EXPECT_NEAR(k(3, 3), N * 0.02 / L, 1e-15);
+}
+
+// Lateral midheight deflection of the pinned column: compression amplifies it
+// (about 1 / (1 - P/Pcr)), tension reduces it, as the closed form says; the
+// same with the pins made by releases of fixed-supported members.
+TEST(ColumnaArticulada, AmplificacionDeLaFlechaLateral) {
+    const double L = 10, Q = 1e-3, Pcr = pi * pi * EI / (L * L);
+    const int n = 8;
+    const std::vector<Combinacion> combos = {
+        {"Sin", 0, Q},         {"Cuarto", 0.25 * Pcr, Q}, {"Mitad", 0.5 * Pcr, Q},
+        {"Alta", 0.8 * Pcr, Q}, {"Tension", -2 * Pcr, Q},  {"Tirante", -10 * Pcr, Q},
+    };
+    for (const bool liberada : {false, true}) {
+        const std::string salida = resolverTexto(columna(L, n, combos, liberada));
+        ASSERT_TRUE(getSolucionValida()) << salida;
+        const double primerOrden = Q * L * L * L / (48 * EI);
+        for (int j = 0; j < static_cast<int>(combos.size()); ++j) {
+            SCOPED_TRACE(std::string(combos[j].nombre) + (liberada ? " liberada" : ""));
+            ASSERT_TRUE(combinacionConResultados(j)) << salida;
+            const double flecha = desplazamientosNudo(n / 2 + 1, j)(0);
+            const double P = combos[j].P;
+            // Eight cubic members: within 1e-4 of the exact beam-column.
+            EXPECT_NEAR(flecha / primerOrden, amplificacionExacta(P, L),
+                        1e-4 * amplificacionExacta(P, L));
+            if (P >= 0) EXPECT_NEAR(flecha / primerOrden, 1 / (1 - P / Pcr), 0.02 / (1 - P / Pcr));
+            if (P < 0) EXPECT_LT(flecha, primerOrden);
+            esperarNudosEnEquilibrio(j, std::max(Q, std::abs(P)));
+            for (objBarra3d& b : barra) esperarBarraEnEquilibrio(b, j, std::max(Q, std::abs(P)) * L);
+        }
+    }
+}
+
+// Just past the critical load the stiffness stops being positive definite:
+// the combination is reported as buckled, by name, and keeps no results; the
+// one below the critical load beside it is solved as usual.
+TEST(ColumnaArticulada, PandeaJustoPasadaLaCargaCritica) {
+    const double L = 10, Pcr = pi * pi * EI / (L * L);
+    const std::string salida =
+        resolverTexto(columna(L, 8, {{"Debajo", 0.98 * Pcr, 1e-3}, {"Encima", 1.02 * Pcr, 1e-3}}, false));
+    ASSERT_TRUE(getSolucionValida()) << salida;
+    EXPECT_TRUE(combinacionConResultados(0));
+    EXPECT_FALSE(combinacionConResultados(1));
+    EXPECT_NE(salida.find("la combinación Encima pandea"), std::string::npos) << salida;
+    EXPECT_EQ(salida.find("Debajo pandea"), std::string::npos) << salida;
+    EXPECT_EQ(getCombinacionesSegundoOrden()[1].desenlace, DesenlaceSegundoOrden::pandeo);
+    EXPECT_EQ(desplazamientosNudo(5, 1).norm(), 0.0);
+    EXPECT_GT(desplazamientosNudo(5, 0)(0), 10 * 1e-3 * L * L * L / (48 * EI));
+}
+
+// Portal of two fixed-base columns of height h joined by a beam far stiffer
+// than them (and areas that make the columns' shortening negligible), under a lateral load H at the top and a load P on each column.
+// Each column is fixed-guided with its inflection point at midheight: two
+// cantilever beam-columns of length h/2 with the end load V, whose tip moves
+// V (tan(k h/2) - k h/2) / (P k), k = sqrt(P / EI) (Timoshenko and Gere, art.
+// 1.1 and 1.2). So the sway is H (tan(k h/2) - k h/2) / (P k), against
+// H h^3 / (24 EI) in first order; the base moments are H h / 4 + P sway / 2.
+TEST(PorticoDesplazable, DerivaSegunLaVigaColumnaEmpotradaYGuiada) {
+    const double h = 4, b = 6, H = 0.01, Pcr = pi * pi * EI / (h * h);  // sway buckling: Pcr
+    const int n = 4;  // members per column
+    for (const double fraccion : {0.2, 0.5, 0.8}) {
+        const double P = fraccion * Pcr;
+        std::ostringstream t;
+        t.precision(17);
+        t << "segundoOrden: 1\nnudos:";
+        for (int i = 0; i <= n; ++i) t << ' ' << 1 + i << " 0 0 " << h * i / n;
+        for (int i = 0; i <= n; ++i) t << ' ' << 11 + i << ' ' << b << " 0 " << h * i / n;
+        t << "\nbarras:";
+        for (int i = 0; i < n; ++i) t << ' ' << 1 + i << ' ' << 1 + i << ' ' << 2 + i;
+        for (int i = 0; i < n; ++i) t << ' ' << 11 + i << ' ' << 11 + i << ' ' << 12 + i;
+        t << " 20 " << 1 + n << ' ' << 11 + n << "\n"
+          << seccion(listaBarras(1, n) + listaBarras(11, 10 + n), I, 1e3 * A)
+          << seccion("20", 1e6 * I, 1e3 * A)
+          << "apoyo: 1 1 1 1 1 1  1 11\n"
+          << "apoyo: 0 1 0 1 0 1  " << 1 + n << ' ' << 11 + n << "\n"  // sway in the X-Z plane
+          << "puntual: V 0 0 " << -P << " 0 0 0  " << 1 + n << ' ' << 11 + n << "\n"
+          << "puntual: L " << H << " 0 0 0 0 0  " << 1 + n << "\n"
+          << "combo: C 1 V 1 L\n";
+        const std::string salida = resolverTexto(t.str());
+        SCOPED_TRACE(fraccion);
+        ASSERT_TRUE(getSolucionValida()) << salida;
+        ASSERT_TRUE(combinacionConResultados(0)) << salida;
+        const double k = std::sqrt(P / EI);
+        const double deriva = H * (std::tan(k * h / 2) - k * h / 2) / (P * k);
+        EXPECT_NEAR(desplazamientosNudo(1 + n, 0)(0), deriva, 1e-4 * deriva);
+        EXPECT_NEAR(desplazamientosNudo(11 + n, 0)(0), deriva, 1e-4 * deriva);
+        EXPECT_GT(deriva, H * h * h * h / (24 * EI) / (1 - fraccion) * 0.97);
+        const double momentoBase = H * h / 4 + P * deriva / 2;
+        EXPECT_NEAR(std::abs(reaccionesNudo(1, 0)(4)), momentoBase, 1e-3 * momentoBase);
+        esperarNudosEnEquilibrio(0, P);
+        for (objBarra3d& m : barra) esperarBarraEnEquilibrio(m, 0, P * h);
+        // The diagrams follow the end forces: at both ends the moment is the
+        // end moment, the axial force over the deflection included.
+        for (objBarra3d& m : barra) {
+            const Eigen::VectorXd F = m.getFuerzasExtremos().col(0);
+            const double L = m.getLongitud();
+            EXPECT_NEAR(m.getSolicitacion(0, Esfuerzo::My, 0), -F(5), 1e-9 * P * h);
+            EXPECT_NEAR(m.getSolicitacion(0, Esfuerzo::My, L), F(11), 1e-9 * P * h);
+            EXPECT_NEAR(m.getSolicitacion(0, Esfuerzo::Mz, 0), F(4), 1e-9 * P * h);
+            EXPECT_NEAR(m.getSolicitacion(0, Esfuerzo::Mz, L), -F(10), 1e-9 * P * h);
+        }
+    }
+}
+
+// The batch mode writes the rows of the combinations that converged, none of
+// the buckled one, says so in the summary with the iterations of each, and
+// ends with status 6.
+TEST(SegundoOrdenPorLotes, LaCombinacionPandeadaNoTieneFilas) {
+    const double L = 10, Pcr = pi * pi * EI / (L * L);
+    resolverTexto(columna(L, 8, {{"Estable", 0.5 * Pcr, 1e-3}, {"Pandeada", 1.5 * Pcr, 1e-3}}, false));
+    const std::filesystem::path carpeta =
+        std::filesystem::temp_directory_path() / ("velmora_segundo_" + std::to_string(getpid()));
+    OpcionesResultados op;
+    op.carpeta = carpeta.string();
+    testing::internal::CaptureStdout();
+    const int estado = funcionResultados(op);
+    const std::string salida = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(estado, salidaSinSegundoOrden) << salida;
+    for (const char* tabla : {"desplazamientos.csv", "fuerzasExtremos.csv", "solicitaciones.csv"}) {
+        std::ifstream f(carpeta / tabla);
+        const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        EXPECT_NE(texto.find("Estable,"), std::string::npos) << tabla;
+        EXPECT_EQ(texto.find("Pandeada"), std::string::npos) << tabla;
+    }
+    EXPECT_NE(salida.find("Segundo orden: convergió en "), std::string::npos) << salida;
+    EXPECT_NE(salida.find("Combinación Pandeada: segundo orden, pandea (iteración 1); sin "
+                          "resultados ni filas en las tablas"),
+              std::string::npos)
+        << salida;
+    std::filesystem::remove_all(carpeta);
+}
+
+// Without "segundoOrden:" nothing iterates: no combination has a second-order
+// outcome, and the column deflects as in first order.
+TEST(SegundoOrdenPorLotes, SinLaEtiquetaEsPrimerOrden) {
+    const double L = 10, Pcr = pi * pi * EI / (L * L), Q = 1e-3;
+    std::string modelo = columna(L, 8, {{"C", 0.5 * Pcr, Q}}, false);
+    modelo.replace(0, std::string("segundoOrden: 1\n").size(), "segundoOrden: 0\n");
+    resolverTexto(modelo);
+    EXPECT_TRUE(getCombinacionesSegundoOrden().empty());
+    EXPECT_NEAR(desplazamientosNudo(5, 0)(0), Q * L * L * L / (48 * EI), 1e-9);
+}
