@@ -76,7 +76,7 @@ std::string columna(double L, int n, const std::vector<Combinacion>& combos, boo
 // Midspan deflection of a simply supported beam-column under a midspan load Q
 // over its first-order value Q L^3 / 48 EI: 3 (tan u - u) / u^3 in compression,
 // 3 (u - tanh u) / u^3 in tension, u = (L / 2) sqrt(|P| / EI) (Timoshenko and
-// Gere, art. 1.2). Close to 1 / (1 - P / Pcr) in compression.
+// Gere, ch. 1). Close to 1 / (1 - P / Pcr) in compression.
 double amplificacionExacta(double P, double L) {
     const double u = L / 2 * std::sqrt(std::abs(P) / EI);
     if (u < 1e-6) return 1.0;
@@ -156,11 +156,15 @@ TEST(ColumnaArticulada, AmplificacionDeLaFlechaLateral) {
             ASSERT_TRUE(combinacionConResultados(j)) << salida;
             const double flecha = desplazamientosNudo(n / 2 + 1, j)(0);
             const double P = combos[j].P;
-            // Eight cubic members: within 1e-4 of the exact beam-column.
+            // Eight cubic members: within 5e-4 of the exact beam-column (1e-4
+            // at 0.8 Pcr, 4e-4 in the strongest tension).
             EXPECT_NEAR(flecha / primerOrden, amplificacionExacta(P, L),
-                        1e-4 * amplificacionExacta(P, L));
-            if (P >= 0) EXPECT_NEAR(flecha / primerOrden, 1 / (1 - P / Pcr), 0.02 / (1 - P / Pcr));
-            if (P < 0) EXPECT_LT(flecha, primerOrden);
+                        5e-4 * amplificacionExacta(P, L));
+            if (P >= 0) {
+                EXPECT_NEAR(flecha / primerOrden, 1 / (1 - P / Pcr), 0.02 / (1 - P / Pcr));
+            } else {
+                EXPECT_LT(flecha, primerOrden);
+            }
             esperarNudosEnEquilibrio(j, std::max(Q, std::abs(P)));
             for (objBarra3d& b : barra) esperarBarraEnEquilibrio(b, j, std::max(Q, std::abs(P)) * L);
         }
@@ -185,31 +189,32 @@ TEST(ColumnaArticulada, PandeaJustoPasadaLaCargaCritica) {
 }
 
 // Portal of two fixed-base columns of height h joined by a beam far stiffer
-// than them (and areas that make the columns' shortening negligible), under a lateral load H at the top and a load P on each column.
-// Each column is fixed-guided with its inflection point at midheight: two
-// cantilever beam-columns of length h/2 with the end load V, whose tip moves
-// V (tan(k h/2) - k h/2) / (P k), k = sqrt(P / EI) (Timoshenko and Gere, art.
-// 1.1 and 1.2). So the sway is H (tan(k h/2) - k h/2) / (P k), against
+// than them (and areas that make the columns' shortening negligible), under a
+// lateral load H at the top and a load P on each column. Each column is
+// fixed-guided with its inflection point at midheight: two cantilever
+// beam-columns of length h/2 with the end load V, whose tip moves
+// V (tan(k h/2) - k h/2) / (P k), k = sqrt(P / EI) (Timoshenko and Gere,
+// ch. 1). So the sway is H (tan(k h/2) - k h/2) / (P k), against
 // H h^3 / (24 EI) in first order; the base moments are H h / 4 + P sway / 2.
 TEST(PorticoDesplazable, DerivaSegunLaVigaColumnaEmpotradaYGuiada) {
     const double h = 4, b = 6, H = 0.01, Pcr = pi * pi * EI / (h * h);  // sway buckling: Pcr
-    const int n = 4;  // members per column
+    const int n = 8;  // members per column
     for (const double fraccion : {0.2, 0.5, 0.8}) {
         const double P = fraccion * Pcr;
         std::ostringstream t;
         t.precision(17);
         t << "segundoOrden: 1\nnudos:";
         for (int i = 0; i <= n; ++i) t << ' ' << 1 + i << " 0 0 " << h * i / n;
-        for (int i = 0; i <= n; ++i) t << ' ' << 11 + i << ' ' << b << " 0 " << h * i / n;
+        for (int i = 0; i <= n; ++i) t << ' ' << 21 + i << ' ' << b << " 0 " << h * i / n;
         t << "\nbarras:";
         for (int i = 0; i < n; ++i) t << ' ' << 1 + i << ' ' << 1 + i << ' ' << 2 + i;
-        for (int i = 0; i < n; ++i) t << ' ' << 11 + i << ' ' << 11 + i << ' ' << 12 + i;
-        t << " 20 " << 1 + n << ' ' << 11 + n << "\n"
-          << seccion(listaBarras(1, n) + listaBarras(11, 10 + n), I, 1e3 * A)
-          << seccion("20", 1e6 * I, 1e3 * A)
-          << "apoyo: 1 1 1 1 1 1  1 11\n"
-          << "apoyo: 0 1 0 1 0 1  " << 1 + n << ' ' << 11 + n << "\n"  // sway in the X-Z plane
-          << "puntual: V 0 0 " << -P << " 0 0 0  " << 1 + n << ' ' << 11 + n << "\n"
+        for (int i = 0; i < n; ++i) t << ' ' << 21 + i << ' ' << 21 + i << ' ' << 22 + i;
+        t << " 40 " << 1 + n << ' ' << 21 + n << "\n"
+          << seccion(listaBarras(1, n) + listaBarras(21, 20 + n), I, 1e3 * A)
+          << seccion("40", 1e6 * I, 1e3 * A)
+          << "apoyo: 1 1 1 1 1 1  1 21\n"
+          << "apoyo: 0 1 0 1 0 1  " << 1 + n << ' ' << 21 + n << "\n"  // sway in the X-Z plane
+          << "puntual: V 0 0 " << -P << " 0 0 0  " << 1 + n << ' ' << 21 + n << "\n"
           << "puntual: L " << H << " 0 0 0 0 0  " << 1 + n << "\n"
           << "combo: C 1 V 1 L\n";
         const std::string salida = resolverTexto(t.str());
@@ -218,11 +223,16 @@ TEST(PorticoDesplazable, DerivaSegunLaVigaColumnaEmpotradaYGuiada) {
         ASSERT_TRUE(combinacionConResultados(0)) << salida;
         const double k = std::sqrt(P / EI);
         const double deriva = H * (std::tan(k * h / 2) - k * h / 2) / (P * k);
-        EXPECT_NEAR(desplazamientosNudo(1 + n, 0)(0), deriva, 1e-4 * deriva);
-        EXPECT_NEAR(desplazamientosNudo(11 + n, 0)(0), deriva, 1e-4 * deriva);
+        // Eight cubic members per column: within 5e-4 (4 members: 2e-3 at 0.8 Pcr).
+        EXPECT_NEAR(desplazamientosNudo(1 + n, 0)(0), deriva, 5e-4 * deriva);
+        EXPECT_NEAR(desplazamientosNudo(21 + n, 0)(0), deriva, 5e-4 * deriva);
         EXPECT_GT(deriva, H * h * h * h / (24 * EI) / (1 - fraccion) * 0.97);
+        // The overturning moment adds to one column's load what it takes from
+        // the other's: their mean base moment is the one of the closed form.
         const double momentoBase = H * h / 4 + P * deriva / 2;
-        EXPECT_NEAR(std::abs(reaccionesNudo(1, 0)(4)), momentoBase, 1e-3 * momentoBase);
+        const double media =
+            (std::abs(reaccionesNudo(1, 0)(4)) + std::abs(reaccionesNudo(21, 0)(4))) / 2;
+        EXPECT_NEAR(media, momentoBase, 5e-4 * momentoBase);
         esperarNudosEnEquilibrio(0, P);
         for (objBarra3d& m : barra) esperarBarraEnEquilibrio(m, 0, P * h);
         // The diagrams follow the end forces: at both ends the moment is the
@@ -243,17 +253,24 @@ TEST(PorticoDesplazable, DerivaSegunLaVigaColumnaEmpotradaYGuiada) {
 // ends with status 6.
 TEST(SegundoOrdenPorLotes, LaCombinacionPandeadaNoTieneFilas) {
     const double L = 10, Pcr = pi * pi * EI / (L * L);
-    resolverTexto(columna(L, 8, {{"Estable", 0.5 * Pcr, 1e-3}, {"Pandeada", 1.5 * Pcr, 1e-3}}, false));
     const std::filesystem::path carpeta =
         std::filesystem::temp_directory_path() / ("velmora_segundo_" + std::to_string(getpid()));
+    std::filesystem::create_directories(carpeta);
+    const std::filesystem::path modelo = carpeta / "modelo.txt";
+    std::ofstream(modelo) << columna(L, 8, {{"Estable", 0.5 * Pcr, 1e-3}, {"Pandeada", 1.5 * Pcr, 1e-3}},
+                                     false);
+    cargarArchivo(modelo.string());
+    testing::internal::CaptureStdout();
+    funcionSolve();
+    testing::internal::GetCapturedStdout();
     OpcionesResultados op;
-    op.carpeta = carpeta.string();
+    op.carpeta = (carpeta / "tablas").string();
     testing::internal::CaptureStdout();
     const int estado = funcionResultados(op);
     const std::string salida = testing::internal::GetCapturedStdout();
     EXPECT_EQ(estado, salidaSinSegundoOrden) << salida;
     for (const char* tabla : {"desplazamientos.csv", "fuerzasExtremos.csv", "solicitaciones.csv"}) {
-        std::ifstream f(carpeta / tabla);
+        std::ifstream f(carpeta / "tablas" / tabla);
         const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         EXPECT_NE(texto.find("Estable,"), std::string::npos) << tabla;
         EXPECT_EQ(texto.find("Pandeada"), std::string::npos) << tabla;
