@@ -180,6 +180,25 @@ TEST(VistaCamara, ElDialogoMuestraRespuestaLineaYCombos) {
     comando.clear();
 }
 
+// A second-order model says so under the combinations, in one more line.
+TEST(VistaCamara, ElDialogoDiceSegundoOrden) {
+    ponerNudos({{1, 0, 0}});
+    nudo[0].setCombo("ELU", 1.0, "D");
+    iniciarInterruptores();
+    changeSize(1000, 800);
+    const CapturaVentana primero = capturarVentana([] { plotDialogo(); });
+    segundoOrden = true;
+    const CapturaVentana segundo = capturarVentana([] { plotDialogo(); });
+    segundoOrden = false;
+    const std::size_t texto = std::strlen("segundo orden");
+    ASSERT_EQ(segundo.mapasDeBits.size(), primero.mapasDeBits.size() + texto);
+    // Its glyphs close the overlay, at the top right below the combination ELU.
+    const Vertice& elu = segundo.mapasDeBits[segundo.mapasDeBits.size() - texto - 3];
+    const Vertice& inicio = segundo.mapasDeBits[segundo.mapasDeBits.size() - texto];
+    EXPECT_GT(inicio.p.x(), 800);
+    EXPECT_LT(inicio.p.y(), elu.p.y());
+}
+
 // A whole frame keeps the matrix stack balanced, with a result drawing on.
 TEST(VistaCamara, UnCuadroCompletoDejaLaPilaComoEstaba) {
     ponerNudos({{0, 0, 0}, {4, 0, 3}});
