@@ -16,6 +16,10 @@ namespace {
 
 std::vector<CombinacionSegundoOrden> combinaciones;
 
+// Each correction must be at most this fraction of the one before for the
+// factorisation to be kept.
+constexpr double reduccionSinRefactorizar = 0.1;
+
 objBarra3d& barraInterna(int indice) { return barra[static_cast<size_t>(indice)]; }
 
 std::string nombreCombinacion(int j) {
@@ -105,44 +109,64 @@ void informarSinConvergencia(int j, double cambio) {
               << std::endl;
 }
 
-// Iterates combination j from its first-order solution (column j of U).
-// Leaves in U, R, N and fEstructura the converged column (the axial forces
-// being those of the stiffness the last solve used, so that every node
-// balances), or zeros when it buckles or does not settle.
+// Iterates combination j from its first-order solution (column j of U). Each
+// iteration assembles Ke + Kg of the axial forces the previous one left and
+// corrects the displacements by what they leave unbalanced, solved with the
+// last factorisation: x += F^-1 (b - A x). The point it settles at is the
+// same, A(N(x)) x = b; the stiffness is factored again only when the
+// corrections shrink slowly (the axial forces have moved it away from the
+// one factored), and a factorisation that is not positive definite is
+// buckling. Leaves in U, R, N and fEstructura the converged column (the axial
+// forces being those of the last assembly, so that every node balances), or
+// zeros when it buckles or does not settle.
 CombinacionSegundoOrden iterar(SistemaEstructura& s, const std::vector<bool>& rigidas, int j,
                                Eigen::MatrixXd& U, Eigen::MatrixXd& R, Eigen::MatrixXd& N) {
+    CombinacionSegundoOrden r;
     Eigen::VectorXd axil = axilesDe(rigidas, U, j, Eigen::VectorXd::Zero(N.rows()));
     Eigen::VectorXd x = s.X.col(j);
-    double cambio = 0;
-    for (int iteracion = 1; iteracion <= maxIteracionesSegundoOrden; ++iteracion) {
+    bool factorizar = true;
+    double correccionPrevia = 0, cambio = 0;
+    for (r.iteraciones = 1; r.iteraciones <= maxIteracionesSegundoOrden; ++r.iteraciones) {
         const SistemaCombinacion c = ensamblarCombinacion(s, rigidas, j, axil);
-        Eigen::VectorXd nueva = Eigen::VectorXd::Zero(c.S.rows());
-        if (c.S.rows() > 0) {
-            s.factorizacion->refactor(c.S);
-            if (s.factorizacion->info() != Eigen::Success) {
-                informarPandeo(j, iteracion);
-                return {DesenlaceSegundoOrden::pandeo, iteracion};
+        Eigen::VectorXd correccion = Eigen::VectorXd::Zero(x.size());
+        if (x.size() > 0) {
+            if (factorizar) {
+                s.factorizacion->refactor(c.S);
+                ++r.factorizaciones;
             }
-            nueva = s.factorizacion->solve(c.b);
-            if (!nueva.allFinite()) {
-                informarPandeo(j, iteracion);
-                return {DesenlaceSegundoOrden::pandeo, iteracion};
+            if (factorizar && s.factorizacion->info() != Eigen::Success) {
+                informarPandeo(j, r.iteraciones);
+                r.desenlace = DesenlaceSegundoOrden::pandeo;
+                return r;
             }
+            const Eigen::VectorXd desequilibrio =
+                c.b.col(0) - c.S.selfadjointView<Eigen::Lower>() * x;
+            correccion = s.factorizacion->solve(desequilibrio);
         }
-        const double tamano = nueva.norm();
-        cambio = tamano > 0 ? (nueva - x).norm() / tamano : (nueva - x).norm();
-        ponerColumna(U, j, s, nueva);
+        x += correccion;
+        if (!x.allFinite()) {
+            informarPandeo(j, r.iteraciones);
+            r.desenlace = DesenlaceSegundoOrden::pandeo;
+            return r;
+        }
+        const double tamano = x.norm();
+        cambio = tamano > 0 ? correccion.norm() / tamano : correccion.norm();
+        ponerColumna(U, j, s, x);
         if (cambio <= toleranciaSegundoOrden) {
             N.col(j) = axil;
             fEstructura.col(j) = c.f;
             R.col(j) = calcularReacciones(c.K, U.col(j), pEstructura.col(j), c.f, resortesEstructura);
-            return {DesenlaceSegundoOrden::convergida, iteracion};
+            return r;
         }
+        factorizar = correccion.norm() > reduccionSinRefactorizar * correccionPrevia &&
+                     r.iteraciones > 1;
+        correccionPrevia = correccion.norm();
         axil = axilesDe(rigidas, U, j, axil);
-        x = nueva;
     }
     informarSinConvergencia(j, cambio);
-    return {DesenlaceSegundoOrden::sinConvergencia, maxIteracionesSegundoOrden};
+    r.iteraciones = maxIteracionesSegundoOrden;
+    r.desenlace = DesenlaceSegundoOrden::sinConvergencia;
+    return r;
 }
 
 }  // namespace
@@ -205,7 +229,9 @@ std::string textoSegundoOrden(const CombinacionSegundoOrden& c) {
     switch (c.desenlace) {
     case DesenlaceSegundoOrden::convergida:
         return "convergió en " + std::to_string(c.iteraciones) +
-               (c.iteraciones == 1 ? " iteración" : " iteraciones");
+               (c.iteraciones == 1 ? " iteración" : " iteraciones") + " (" +
+               std::to_string(c.factorizaciones) +
+               (c.factorizaciones == 1 ? " factorización)" : " factorizaciones)");
     case DesenlaceSegundoOrden::pandeo:
         return "pandea (iteración " + std::to_string(c.iteraciones) + ")";
     case DesenlaceSegundoOrden::sinConvergencia:

@@ -11,8 +11,10 @@
 
 #include "analisis/funcionSolve.h"
 
-// At most this many iterations (factorisations) per combination, each until
-// the displacements change by less than this, relative to their size.
+// At most this many iterations per combination, until the displacements
+// change by less than this, relative to their size. Each iteration assembles
+// the stiffness of the axial forces of the one before; at most one
+// factorisation per iteration.
 inline constexpr int maxIteracionesSegundoOrden = 50;
 inline constexpr double toleranciaSegundoOrden = 1e-9;
 
@@ -20,7 +22,8 @@ enum class DesenlaceSegundoOrden { convergida, pandeo, sinConvergencia };
 
 struct CombinacionSegundoOrden {
     DesenlaceSegundoOrden desenlace = DesenlaceSegundoOrden::convergida;
-    int iteraciones = 0;  // factorisations, the one that failed included
+    int iteraciones = 0;      // assemblies and solves, the one that failed included
+    int factorizaciones = 0;  // of them, those that factored the stiffness again
 };
 
 // The first-order steps, then the iteration of every combination, then the
@@ -37,5 +40,6 @@ void olvidarSegundoOrden();
 // converged in second order.
 bool combinacionConResultados(int j);
 
-// "convergió en 3 iteraciones", "pandea (iteración 2)", "no converge en 50 iteraciones".
+// "convergió en 3 iteraciones (1 factorización)", "pandea (iteración 2)",
+// "no converge en 50 iteraciones".
 std::string textoSegundoOrden(const CombinacionSegundoOrden& c);
