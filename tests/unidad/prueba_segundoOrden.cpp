@@ -41,8 +41,9 @@ std::string listaBarras(int desde, int hasta) {
 }
 
 // Column along Z of height L in n members (n even), node i at z = (i - 1) L / n.
-// Pinned at both ends: by its supports, or fixed supports with the members'
-// bending rotations released at the two ends. The top slides along Z under
+// Pinned at both ends: by its supports, by fixed supports with the members'
+// bending rotations released at the two ends, or with the top held across by
+// springs far stiffer than the column. The top slides along Z under
 // the axial load P (compression positive) of each combination; Q pushes the
 // midheight node along X.
 struct Combinacion {
@@ -50,7 +51,10 @@ struct Combinacion {
     double P, Q;
 };
 
-std::string columna(double L, int n, const std::vector<Combinacion>& combos, bool liberada) {
+enum class Articulacion { apoyos, liberaciones, resortes };
+
+std::string columna(double L, int n, const std::vector<Combinacion>& combos,
+                    Articulacion articulacion = Articulacion::apoyos) {
     std::ostringstream t;
     t.precision(17);
     t << "segundoOrden: 1\nnudos:";
@@ -58,10 +62,12 @@ std::string columna(double L, int n, const std::vector<Combinacion>& combos, boo
     t << "\nbarras:";
     for (int i = 1; i <= n; ++i) t << ' ' << i << ' ' << i << ' ' << i + 1;
     t << "\n" << seccion(listaBarras(1, n));
-    if (liberada) {
+    if (articulacion == Articulacion::liberaciones) {
         t << "apoyo: 1 1 1 1 1 1  1\napoyo: 1 1 0 1 1 1  " << n + 1 << "\n"
           << "liberacion: 0 0 0 0 1 1  0 0 0 0 0 0  1\n"
           << "liberacion: 0 0 0 0 0 0  0 0 0 0 1 1  " << n << "\n";
+    } else if (articulacion == Articulacion::resortes) {
+        t << "apoyo: 1 1 1 0 0 1  1\nresorte: 1e8 1e8 0 0 0 0  " << n + 1 << "\n";
     } else {
         t << "apoyo: 1 1 1 0 0 1  1\napoyo: 1 1 0 0 0 0  " << n + 1 << "\n";
     }
@@ -139,7 +145,7 @@ TEST(RigidezGeometrica, UnGiroRigidoSoloGiraElAxil) {
 
 // Lateral midheight deflection of the pinned column: compression amplifies it
 // (about 1 / (1 - P/Pcr)), tension reduces it, as the closed form says; the
-// same with the pins made by releases of fixed-supported members.
+// same with the pins made by releases or the top held by springs.
 TEST(ColumnaArticulada, AmplificacionDeLaFlechaLateral) {
     const double L = 10, Q = 1e-3, Pcr = pi * pi * EI / (L * L);
     const int n = 8;
@@ -147,12 +153,18 @@ TEST(ColumnaArticulada, AmplificacionDeLaFlechaLateral) {
         {"Sin", 0, Q},         {"Cuarto", 0.25 * Pcr, Q}, {"Mitad", 0.5 * Pcr, Q},
         {"Alta", 0.8 * Pcr, Q}, {"Tension", -2 * Pcr, Q},  {"Tirante", -10 * Pcr, Q},
     };
-    for (const bool liberada : {false, true}) {
-        const std::string salida = resolverTexto(columna(L, n, combos, liberada));
+    const struct {
+        Articulacion articulacion;
+        const char* nombre;
+    } variantes[] = {{Articulacion::apoyos, " apoyos"},
+                     {Articulacion::liberaciones, " liberaciones"},
+                     {Articulacion::resortes, " resortes"}};
+    for (const auto& v : variantes) {
+        const std::string salida = resolverTexto(columna(L, n, combos, v.articulacion));
         ASSERT_TRUE(getSolucionValida()) << salida;
         const double primerOrden = Q * L * L * L / (48 * EI);
         for (int j = 0; j < static_cast<int>(combos.size()); ++j) {
-            SCOPED_TRACE(std::string(combos[j].nombre) + (liberada ? " liberada" : ""));
+            SCOPED_TRACE(std::string(combos[j].nombre) + v.nombre);
             ASSERT_TRUE(combinacionConResultados(j)) << salida;
             const double flecha = desplazamientosNudo(n / 2 + 1, j)(0);
             const double P = combos[j].P;
@@ -177,7 +189,7 @@ TEST(ColumnaArticulada, AmplificacionDeLaFlechaLateral) {
 TEST(ColumnaArticulada, PandeaJustoPasadaLaCargaCritica) {
     const double L = 10, Pcr = pi * pi * EI / (L * L);
     const std::string salida =
-        resolverTexto(columna(L, 8, {{"Debajo", 0.98 * Pcr, 1e-3}, {"Encima", 1.02 * Pcr, 1e-3}}, false));
+        resolverTexto(columna(L, 8, {{"Debajo", 0.98 * Pcr, 1e-3}, {"Encima", 1.02 * Pcr, 1e-3}}));
     ASSERT_TRUE(getSolucionValida()) << salida;
     EXPECT_TRUE(combinacionConResultados(0));
     EXPECT_FALSE(combinacionConResultados(1));
@@ -257,8 +269,7 @@ TEST(SegundoOrdenPorLotes, LaCombinacionPandeadaNoTieneFilas) {
         std::filesystem::temp_directory_path() / ("velmora_segundo_" + std::to_string(getpid()));
     std::filesystem::create_directories(carpeta);
     const std::filesystem::path modelo = carpeta / "modelo.txt";
-    std::ofstream(modelo) << columna(L, 8, {{"Estable", 0.5 * Pcr, 1e-3}, {"Pandeada", 1.5 * Pcr, 1e-3}},
-                                     false);
+    std::ofstream(modelo) << columna(L, 8, {{"Estable", 0.5 * Pcr, 1e-3}, {"Pandeada", 1.5 * Pcr, 1e-3}});
     cargarArchivo(modelo.string());
     testing::internal::CaptureStdout();
     funcionSolve();
@@ -287,7 +298,7 @@ TEST(SegundoOrdenPorLotes, LaCombinacionPandeadaNoTieneFilas) {
 // outcome, and the column deflects as in first order.
 TEST(SegundoOrdenPorLotes, SinLaEtiquetaEsPrimerOrden) {
     const double L = 10, Pcr = pi * pi * EI / (L * L), Q = 1e-3;
-    std::string modelo = columna(L, 8, {{"C", 0.5 * Pcr, Q}}, false);
+    std::string modelo = columna(L, 8, {{"C", 0.5 * Pcr, Q}});
     modelo.replace(0, std::string("segundoOrden: 1\n").size(), "segundoOrden: 0\n");
     resolverTexto(modelo);
     EXPECT_TRUE(getCombinacionesSegundoOrden().empty());
