@@ -60,8 +60,9 @@ Eigen::VectorXd cargasBarras(const SistemaEstructura& s, int j, const Eigen::Vec
 // Every member of the first-order assembly takes its place (a member left
 // out adds zeros), so that S keeps the first-order pattern and its symbolic
 // factorisation.
-SistemaCombinacion ensamblarCombinacion(const SistemaEstructura& s, const std::vector<bool>& rigidas,
-                                        int j, const Eigen::VectorXd& axil) {
+SistemaCombinacion ensamblarCombinacion(const SistemaEstructura& s,
+                                        const std::vector<bool>& rigidas, int j,
+                                        const Eigen::VectorXd& axil) {
     SistemaCombinacion c;
     c.K = ensamblarRigidez(s.n, s.barras.utilizables, [&](int indice) -> Eigen::MatrixXd {
         if (!rigidas[static_cast<size_t>(indice)]) return Eigen::MatrixXd::Zero(12, 12);
@@ -78,7 +79,8 @@ SistemaCombinacion ensamblarCombinacion(const SistemaEstructura& s, const std::v
 // Column j of the structure displacements from the reduced solution x.
 void ponerColumna(Eigen::MatrixXd& U, int j, const SistemaEstructura& s, const Eigen::VectorXd& x) {
     Eigen::MatrixXd columna = expandir(x, s.libres, s.n);
-    ponerDesplazamientosImpuestos(columna, desplazamientosImpuestos.col(j), restriccionesEstructura);
+    ponerDesplazamientosImpuestos(columna, desplazamientosImpuestos.col(j),
+                                  restriccionesEstructura);
     U.col(j) = columna;
 }
 
@@ -155,7 +157,8 @@ CombinacionSegundoOrden iterar(SistemaEstructura& s, const std::vector<bool>& ri
         if (cambio <= toleranciaSegundoOrden) {
             N.col(j) = axil;
             fEstructura.col(j) = c.f;
-            R.col(j) = calcularReacciones(c.K, U.col(j), pEstructura.col(j), c.f, resortesEstructura);
+            R.col(j) =
+                calcularReacciones(c.K, U.col(j), pEstructura.col(j), c.f, resortesEstructura);
             return r;
         }
         factorizar = correccion.norm() > reduccionSinRefactorizar * correccionPrevia &&
@@ -207,7 +210,8 @@ ResumenAnalisis analisisSegundoOrden(const std::function<void(PasoAnalisis)>& tr
     }
     terminado(PasoAnalisis::segundoOrden);
 
-    for (int indice : s.barras.utilizables) barraInterna(indice).setAxilesSegundoOrden(N.row(indice).transpose());
+    for (int indice : s.barras.utilizables)
+        barraInterna(indice).setAxilesSegundoOrden(N.row(indice).transpose());
     u = U;
     entregarDesplazamientos(u, s.barras.utilizables);
     reacciones = R;

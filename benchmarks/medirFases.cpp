@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
     cronometro.fase("lectura");
 
     const auto fase = [&](PasoAnalisis paso) { cronometro.fase(nombrePaso(paso)); };
-    const ResumenAnalisis resumen = segundoOrden ? analisisSegundoOrden(fase) : analisisLineal(fase);
+    const ResumenAnalisis resumen =
+        segundoOrden ? analisisSegundoOrden(fase) : analisisLineal(fase);
 
     if (argc > 2) {
         std::filesystem::create_directories(argv[2]);

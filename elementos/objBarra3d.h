@@ -187,7 +187,6 @@ public:
     // displacements, end forces (Ke + Kg) d - feq, diagrams); given before
     // setDesplazamientos. Empty, the default, is first order.
     void setAxilesSegundoOrden(const Eigen::VectorXd& N);
-    Eigen::VectorXd getAxilesSegundoOrden() const;
 
 private:
     void actualizarRotaciones();

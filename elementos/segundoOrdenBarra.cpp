@@ -64,8 +64,6 @@ void objBarra3d::setAxilesSegundoOrden(const Eigen::VectorXd& N) {
     }
 }
 
-Eigen::VectorXd objBarra3d::getAxilesSegundoOrden() const { return axilesSegundoOrden; }
-
 // From the start: the shears and moments of Kg d, and the moment of the axial
 // force over the deflection, N (w(x) - w(0)) in both planes (the start forces
 // act at the displaced start point; see curvaElastica).

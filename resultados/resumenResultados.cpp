@@ -150,8 +150,8 @@ void imprimirCombinaciones(MayoresDe mayoresDe) {
         }
         resumenCombinacion(j, mayoresDe(j));
         if (static_cast<std::size_t>(j) < segundo.size())
-            std::cout << "  Segundo orden: " << textoSegundoOrden(segundo[static_cast<std::size_t>(j)])
-                      << std::endl;
+            std::cout << "  Segundo orden: "
+                      << textoSegundoOrden(segundo[static_cast<std::size_t>(j)]) << std::endl;
     }
 }
 

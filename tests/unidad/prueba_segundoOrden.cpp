@@ -178,7 +178,8 @@ TEST(ColumnaArticulada, AmplificacionDeLaFlechaLateral) {
                 EXPECT_LT(flecha, primerOrden);
             }
             esperarNudosEnEquilibrio(j, std::max(Q, std::abs(P)));
-            for (objBarra3d& b : barra) esperarBarraEnEquilibrio(b, j, std::max(Q, std::abs(P)) * L);
+            for (objBarra3d& b : barra)
+                esperarBarraEnEquilibrio(b, j, std::max(Q, std::abs(P)) * L);
         }
     }
 }
@@ -269,7 +270,8 @@ TEST(SegundoOrdenPorLotes, LaCombinacionPandeadaNoTieneFilas) {
         std::filesystem::temp_directory_path() / ("velmora_segundo_" + std::to_string(getpid()));
     std::filesystem::create_directories(carpeta);
     const std::filesystem::path modelo = carpeta / "modelo.txt";
-    std::ofstream(modelo) << columna(L, 8, {{"Estable", 0.5 * Pcr, 1e-3}, {"Pandeada", 1.5 * Pcr, 1e-3}});
+    std::ofstream(modelo) << columna(L, 8,
+                                     {{"Estable", 0.5 * Pcr, 1e-3}, {"Pandeada", 1.5 * Pcr, 1e-3}});
     cargarArchivo(modelo.string());
     testing::internal::CaptureStdout();
     funcionSolve();
@@ -282,7 +284,8 @@ TEST(SegundoOrdenPorLotes, LaCombinacionPandeadaNoTieneFilas) {
     EXPECT_EQ(estado, salidaSinSegundoOrden) << salida;
     for (const char* tabla : {"desplazamientos.csv", "fuerzasExtremos.csv", "solicitaciones.csv"}) {
         std::ifstream f(carpeta / "tablas" / tabla);
-        const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        const std::string texto((std::istreambuf_iterator<char>(f)),
+                                std::istreambuf_iterator<char>());
         EXPECT_NE(texto.find("Estable,"), std::string::npos) << tabla;
         EXPECT_EQ(texto.find("Pandeada"), std::string::npos) << tabla;
     }
