@@ -17,6 +17,7 @@
 #include "elementos/esfuerzos.h"
 #include "elementos/listaNombres.h"
 #include "elementos/tablaCargas.h"
+#include "elementos/tipoMasa.h"
 
 class objBarra3d {
 public:
@@ -81,6 +82,10 @@ public:
     Eigen::MatrixXd getKLocal();
     Eigen::MatrixXd getKGlobal();
 
+    // --- mass (density = specific weight / g) ---
+    Eigen::MatrixXd getMasaLocal(double g, TipoMasa tipo) const;
+    Eigen::MatrixXd getMasaGlobal(double g, TipoMasa tipo);
+
     // --- loads, combinations, equivalent nodal loads ---
     void setDistribuidaLocalX(std::string nombreCarga, double px1, double px2);
     void setDistribuidaLocalY(std::string nombreCarga, double qy1, double qy2);
@@ -125,6 +130,9 @@ public:
 
     // --- deflected shape ---
     Eigen::MatrixXd getBarraDeformada(int j, int n, double escala) const;
+    // The same for twelve end displacements in global axes (a mode shape, say)
+    // and no load along the member.
+    Eigen::MatrixXd getFormaBarra(const Eigen::VectorXd& extremosGlobales, int n);
 
 private:
     void actualizarRotaciones();
