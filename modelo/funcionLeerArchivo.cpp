@@ -6,6 +6,7 @@
 #include "modelo/cargaApoyosSecciones.h"
 #include "modelo/cargaCargas.h"
 #include "modelo/cargaCombos.h"
+#include "modelo/cargaModal.h"
 #include "modelo/cargaNudosBarras.h"
 #include "modelo/claseLeerArchivo.h"
 #include "modelo/globales.h"
@@ -89,5 +90,6 @@ void funcionLeerArchivo() {
         progreso("transferencia de combos a barra[i] OK");
     }
 
+    leerDatosModales(lector, nudos);
     leerAjustesVisor(lector);
 }
