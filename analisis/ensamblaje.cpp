@@ -29,7 +29,8 @@ void sumarFilas(Eigen::MatrixXd& destino, const Eigen::VectorXi& g, const Eigen:
     }
 }
 
-// Internal end nodes of every member that can enter the assembly.
+}  // namespace
+
 std::vector<std::pair<int, int>> extremosEnsamblables(int n) {
     std::vector<std::pair<int, int>> extremos;
     extremos.reserve(barra.size());
@@ -41,8 +42,6 @@ std::vector<std::pair<int, int>> extremosEnsamblables(int n) {
     }
     return extremos;
 }
-
-}  // namespace
 
 Eigen::SparseMatrix<double> ensamblarRigidez(int n, BarrasDefectuosas& defectuosas) {
     RigidezPorBloques K(n / 6, extremosEnsamblables(n));

@@ -2,6 +2,7 @@
 // (the globals nudo and barra): stiffness, loads and support codes.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include <Eigen/Dense>
@@ -10,6 +11,10 @@
 // True when every DOF number of g lies in 1 ... n. A member whose end nodes
 // were never assigned answers twelve zeros and takes no part in the analysis.
 bool gdlEnRango(const Eigen::VectorXi& g, int n);
+
+// Internal end nodes of every member that can enter the assembly (the node
+// pairs of the structure's block pattern).
+std::vector<std::pair<int, int>> extremosEnsamblables(int n);
 
 // Members (internal indices) whose stiffness cannot be used: all zero (no
 // section or material) or not finite (zero length, bad properties). The second

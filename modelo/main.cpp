@@ -3,14 +3,15 @@
 //
 //   velmora3d [MODELO.txt] [--resultados CARPETA]
 //
-// Sequence: take the input path, clear the console, load, solve, then view
-// (or, with --resultados, write the result tables and end).
+// Sequence: take the input path, clear the console, load, solve, natural
+// modes, then view (or, with --resultados, write the result tables and end).
 
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <string>
 
+#include "analisis/analisisModal.h"
 #include "analisis/funcionSolve.h"
 #include "resultados/resultados.h"
 #include "modelo/codigosSalida.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
     limpiarConsola();
     funcionLeerArchivo();
     funcionSolve();
+    funcionModal();
     if (op.lotes) {
         return funcionResultados(op.carpeta);
     }

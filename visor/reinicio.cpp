@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "analisis/analisisModal.h"
 #include "analisis/funcionSolve.h"
 #include "modelo/funcionLeerArchivo.h"
 #include "modelo/globales.h"
@@ -14,6 +15,7 @@ void reiniciarAnalisis() {
     barra.clear();
     funcionLeerArchivo();
     funcionSolve();
+    funcionModal();
     // The file may now have more or fewer nodes and members than the lists.
     ajustarListasVisibles();
     avisarCombosNoMostrables();

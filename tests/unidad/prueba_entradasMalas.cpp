@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analisis/analisisModal.h"
 #include "analisis/funcionSolve.h"
 #include "cargarModelo.h"
 
@@ -72,6 +73,15 @@ const std::vector<CasoMalo>& casos() {
          {"no se puede resolver"}, 2, 1, false},
         {"NudoSinBarras", "nudos: 1 0 0 0  2 0 0 3  3 4 0 3  4 9 9 9\n" + kMarco.substr(kMarco.find("barras:")),
          {"El nudo 4 no está unido a ninguna barra"}, 4, 2, false},
+        {"ModosConPocosValores", kMarco + "modos: 3 9.81\n", {"modos:", "necesita 3 valores", "tiene 2"}, 3, 2, true},
+        {"ModosAlFinal", kMarco + "modos:", {"modos:", "tiene 0"}, 3, 2, true},
+        {"ModosConValoresImposibles", kMarco + "modos: 0 -9.81 2\n",
+         {"modos:", "número de modos 0", "g = -9.81", "tipo de masa 2"}, 3, 2, true},
+        {"ModosConNumerosDeMas", kMarco + "modos: 2 9.81 1 7\n", {"modos:", "sobran 1"}, 3, 2, true},
+        {"MasaNudoNegativa", kMarco + "masaNudo: -5 0 1e-3 -2  2\nmodos: 2 9.81 1\n",
+         {"masaNudo:", "m = -5", "Izz = -2"}, 3, 2, true},
+        {"MasaNudoEnNudoInexistente", kMarco + "masaNudo: 5 0 0 0  9\n", {"masaNudo:", "9"}, 3, 2, true},
+        {"MasaNudoIncompleta", kMarco + "masaNudo: 5 0 0\n", {"masaNudo:", "tiene 3 números"}, 3, 2, true},
         {"SinCombinacionesConCargas",
          "nudos: 1 0 0 0 2 6 0 0\nbarras: 1 1 2\napoyo: 1 1 1 1 1 1 1\n"
          "seccionRectangular: R 0.3 0.3 2.1e7 0.2 24 1\npuntual: L 0 0 -5 0 0 0 2\n",
@@ -87,6 +97,7 @@ TEST_P(EntradaMala, SeInformaYSeSigue) {
     std::string salida = cargarTexto(caso.contenido);
     testing::internal::CaptureStdout();
     funcionSolve();
+    funcionModal();
     salida += testing::internal::GetCapturedStdout();
 
     for (const std::string& m : caso.mensajes) {
