@@ -6,10 +6,49 @@
 #include <system_error>
 
 #include "analisis/funcionSolve.h"
+#include "analisis/resultadosModales.h"
+#include "resultados/resumenModal.h"
 #include "resultados/resumenResultados.h"
+#include "resultados/tablasModales.h"
 #include "resultados/tablasResultados.h"
 #include "modelo/codigosSalida.h"
+#include "modelo/datosModales.h"
 #include "modelo/globales.h"
+
+namespace {
+
+bool crearCarpeta(const std::string& directorio) {
+    std::error_code error;
+    std::filesystem::create_directories(directorio, error);
+    if (error || !std::filesystem::is_directory(directorio)) {
+        std::cout << "Error: no se puede crear la carpeta de resultados " << directorio
+                  << std::endl;
+        return false;
+    }
+    return true;
+}
+
+// The tables of one analysis; false, after saying which, when one cannot be written.
+bool escribir(const std::string& directorio, const std::string& fallida, const char* nombres) {
+    if (!fallida.empty()) {
+        std::cout << "Error: no se puede escribir " << fallida << " en la carpeta " << directorio
+                  << std::endl;
+        return false;
+    }
+    std::cout << "Tablas de resultados escritas en " << directorio << ": " << nombres
+              << std::endl;
+    return true;
+}
+
+// A structure that cannot take loads (one without supports, say) may still
+// have modes; only combinations to solve make it a failure of the run.
+int salidaSegunAnalisis(bool estatica, bool modal) {
+    if (!estatica && (noCombos > 0 || !modal)) return salidaSinSolucion;
+    if (datosModales.pedidos() && !modal) return salidaSinModos;
+    return salidaCorrecta;
+}
+
+}  // namespace
 
 int funcionResultados(const std::string& directorio) {
     if (!std::ifstream(nombreArchivo)) {
@@ -22,27 +61,27 @@ int funcionResultados(const std::string& directorio) {
                   << std::endl;
         return salidaModeloIlegible;
     }
-    if (!getSolucionValida()) {
-        std::cout << "No se escriben tablas de resultados: la estructura no se pudo resolver."
+    const bool estatica = getSolucionValida();
+    const bool modal = resultadosModales.calculados;
+    if (!estatica) {
+        std::cout << (modal ? "No se escriben las tablas de cargas: la estructura no se pudo "
+                              "resolver."
+                            : "No se escriben tablas de resultados: la estructura no se pudo "
+                              "resolver.")
                   << std::endl;
-        return salidaSinSolucion;
+        if (!modal) return salidaSinSolucion;
     }
-    std::error_code error;
-    std::filesystem::create_directories(directorio, error);
-    if (error || !std::filesystem::is_directory(directorio)) {
-        std::cout << "Error: no se puede crear la carpeta de resultados " << directorio
-                  << std::endl;
+    if (!crearCarpeta(directorio)) return salidaSinEscritura;
+    if (estatica && !escribir(directorio, escribirTablas(directorio),
+                              "desplazamientos.csv, reacciones.csv, fuerzasExtremos.csv, "
+                              "solicitaciones.csv")) {
         return salidaSinEscritura;
     }
-    const std::string fallida = escribirTablas(directorio);
-    if (!fallida.empty()) {
-        std::cout << "Error: no se puede escribir " << fallida << " en la carpeta " << directorio
-                  << std::endl;
+    if (modal && !escribir(directorio, escribirTablasModales(directorio),
+                           "modos.csv, formasModales.csv")) {
         return salidaSinEscritura;
     }
-    std::cout << "Tablas de resultados escritas en " << directorio
-              << ": desplazamientos.csv, reacciones.csv, fuerzasExtremos.csv, solicitaciones.csv"
-              << std::endl;
-    imprimirResumen();
-    return salidaCorrecta;
+    if (estatica) imprimirResumen();
+    if (modal) imprimirResumenModal();
+    return salidaSegunAnalisis(estatica, modal);
 }

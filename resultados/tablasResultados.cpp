@@ -17,19 +17,12 @@ bool tieneApoyo(const objNudo3d& n) {
     return (n.getVectorApoyo().array() != 0).any();
 }
 
-void encabezado(EscritorCsv& csv, std::initializer_list<const char*> columnas) {
-    for (const char* c : columnas) {
-        csv.texto(c);
-    }
-    csv.finDeFila();
-}
-
 // Six rows of a structure table per node: displacements or reactions.
 bool tablaNudos(const std::string& ruta, const char* const columnas[6],
                 const Eigen::MatrixXd& tabla, bool soloApoyos) {
     EscritorCsv csv(ruta);
-    encabezado(csv, {"combo", "nudo", columnas[0], columnas[1], columnas[2], columnas[3],
-                     columnas[4], columnas[5]});
+    csv.encabezado({"combo", "nudo", columnas[0], columnas[1], columnas[2], columnas[3],
+                    columnas[4], columnas[5]});
     for (int j = 0; j < noCombos; ++j) {
         const std::string combo = nombreCombo(j);
         for (size_t k = 0; k < nudo.size(); ++k) {
@@ -54,8 +47,8 @@ bool tablaFuerzasExtremos(const std::string& ruta) {
         fuerzas.push_back(b.getFuerzasExtremos());
     }
     EscritorCsv csv(ruta);
-    encabezado(csv, {"combo", "barra", "Fx1", "Fy1", "Fz1", "Mx1", "My1", "Mz1", "Fx2", "Fy2",
-                     "Fz2", "Mx2", "My2", "Mz2"});
+    csv.encabezado({"combo", "barra", "Fx1", "Fy1", "Fz1", "Mx1", "My1", "Mz1", "Fx2", "Fy2",
+                    "Fz2", "Mx2", "My2", "Mz2"});
     for (int j = 0; j < noCombos; ++j) {
         const std::string combo = nombreCombo(j);
         for (size_t m = 0; m < barra.size(); ++m) {
@@ -72,7 +65,7 @@ bool tablaFuerzasExtremos(const std::string& ruta) {
 
 bool tablaSolicitaciones(const std::string& ruta) {
     EscritorCsv csv(ruta);
-    encabezado(csv, {"combo", "barra", "x", "N", "Vy", "My", "Vz", "Mz"});
+    csv.encabezado({"combo", "barra", "x", "N", "Vy", "My", "Vz", "Mz"});
     const int n = estacionesPorBarra;
     for (int j = 0; j < noCombos; ++j) {
         const std::string combo = nombreCombo(j);
