@@ -4,6 +4,7 @@
 
 #include "visor/aislamiento.h"
 #include "visor/combos.h"
+#include "visor/comandoModo.h"
 #include "visor/consolaComandos.h"
 #include "visor/estadoVisor.h"
 
@@ -43,7 +44,7 @@ const Interruptor interruptores[] = {
 };
 
 // Only one result drawing is shown at a time: turning one over clears the others.
-const int interruptoresDeResultado[] = {3, 4, 5, 6, 7, 8, 10, 11};
+const int interruptoresDeResultado[] = {3, 4, 5, 6, 7, 8, 10, 11, interruptorModo};
 
 bool esDeResultado(int entrada) {
     for (int e : interruptoresDeResultado) {
@@ -54,9 +55,7 @@ bool esDeResultado(int entrada) {
 
 void conmutar(const Interruptor& s) {
     if (esDeResultado(s.entrada)) {
-        for (int e : interruptoresDeResultado) {
-            if (e != s.entrada) flags[e] = 0;
-        }
+        apagarResultadosExcepto(s.entrada);
     }
     flags[s.entrada] += 1;
     dialogo = flags[s.entrada] % 2 != 0 ? s.activado : s.desactivado;
@@ -90,6 +89,12 @@ void conmutarComboPorNombre() {
 
 }  // namespace
 
+void apagarResultadosExcepto(int entrada) {
+    for (int e : interruptoresDeResultado) {
+        if (e != entrada) flags[e] = 0;
+    }
+}
+
 void ejecutarCadenaComandos() {
     comandosDeInterruptor();
     if (dialogo == dialogoCombo) {
@@ -98,6 +103,7 @@ void ejecutarCadenaComandos() {
     if (comando == "combo") {
         dialogo = dialogoCombo;
     }
+    ejecutarComandoModo();
     if (comando == "noAislar") {
         dialogo = dialogoComando;
         mostrarTodo();

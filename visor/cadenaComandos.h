@@ -5,3 +5,6 @@
 #pragma once
 
 void ejecutarCadenaComandos();
+
+// Sets every result drawing's switch but entrada to 0: only one is shown at a time.
+void apagarResultadosExcepto(int entrada);

@@ -2,6 +2,7 @@
 
 #include "modelo/globales.h"
 #include "visor/cadenaComandos.h"
+#include "visor/comandoModo.h"
 #include "visor/estadoVisor.h"
 
 const std::string dialogoInicial = "Comando:";
@@ -19,7 +20,7 @@ struct EscalaDeResultado {
 // The diagrams whose scale '+' and '-' change while they are on.
 const EscalaDeResultado escalasDeResultado[] = {
     {3, &escalaDef},   {4, &escalaN},   {5, &escalaVy}, {6, &escalaMy},
-    {7, &escalaCarga}, {10, &escalaVz}, {11, &escalaMz},
+    {7, &escalaCarga}, {10, &escalaVz}, {11, &escalaMz}, {interruptorModo, &escalaModo},
 };
 
 // '+' (factor 1.1) and '-' (1 / 1.1): the text with Shift, otherwise every shown diagram.

@@ -4,6 +4,7 @@
 
 #include "modelo/globales.h"
 #include "visor/aislamiento.h"
+#include "visor/animacionModo.h"
 #include "visor/camara.h"
 #include "visor/combos.h"
 #include "visor/consolaComandos.h"
@@ -83,6 +84,7 @@ void draw() {
     plotDialogo();
     dibujarModelo();
     dibujarResultados();
+    dibujarModoAnimado();
     glFlush();
     glutSwapBuffers();
 }
