@@ -113,6 +113,39 @@ void avisarModosFaltantes(int obtenidos, const Dispersa& M) {
            std::to_string(obtenidos) + ": " + razon);
 }
 
+// The lowest modes asked for; false, after saying why, when there are none.
+bool resolverModos(const Dispersa& K, const Dispersa& M, const std::vector<int>& libres,
+                   ParesPropios& pares) {
+    if (gdlConMasa(M) == 0) {
+        informarSinModos("ningún grado de libertad libre tiene masa.",
+                         "Dé peso específico a las secciones o agregue masas con masaNudo:");
+        return false;
+    }
+    pares = menoresParesPropios(K, M, datosModales.noModos);
+    if (pares.estado != ParesPropios::Estado::resuelto) {
+        informarFallo(pares, libres);
+        return false;
+    }
+    if (pares.valores.size() == 0) {
+        informarSinModos("la estructura no tiene ningún modo con masa que calcular.", "");
+        return false;
+    }
+    avisarModosFaltantes(static_cast<int>(pares.valores.size()), M);
+    return true;
+}
+
+// Frequencies, participation and the shapes spread over all n DOFs.
+ResultadosModales resultadosDe(const ParesPropios& pares, const Dispersa& M,
+                               const std::vector<int>& libres, int n) {
+    ResultadosModales r;
+    r.omega2 = pares.valores;
+    frecuenciasYPeriodos(r);
+    participacion(pares.vectores, M, libres, r);
+    r.formas = expandir(pares.vectores, libres, n);
+    r.calculados = true;
+    return r;
+}
+
 }  // namespace
 
 void funcionModal() {
@@ -120,37 +153,16 @@ void funcionModal() {
     if (!datosModales.pedidos() || noNudos == 0) return;
     const int n = 6 * noNudos;
 
-    const Dispersa M =
-        ensamblarMasas(n, datosModales.g, datosModales.tipoMasa, datosModales.masasNudos);
     const std::vector<int> libres = gdlLibres(restriccionesEstructura);
     // The same partition as the static solve; rigidezReducida reduces any
-    // symmetric structure matrix.
+    // symmetric structure matrix. The whole mass matrix lives only until then.
     const Dispersa Kr = rigidezReducida(kEstructura, libres);
-    const Dispersa Mr = rigidezReducida(M, libres);
-    if (gdlConMasa(Mr) == 0) {
-        informarSinModos("ningún grado de libertad libre tiene masa.",
-                         "Dé peso específico a las secciones o agregue masas con masaNudo:");
-        return;
-    }
+    const Dispersa Mr = rigidezReducida(
+        ensamblarMasas(n, datosModales.g, datosModales.tipoMasa, datosModales.masasNudos), libres);
 
-    ParesPropios pares = menoresParesPropios(Kr, Mr, datosModales.noModos);
-    if (pares.estado != ParesPropios::Estado::resuelto) {
-        informarFallo(pares, libres);
-        return;
-    }
-    if (pares.valores.size() == 0) {
-        informarSinModos("la estructura no tiene ningún modo con masa que calcular.", "");
-        return;
-    }
-    avisarModosFaltantes(static_cast<int>(pares.valores.size()), Mr);
+    ParesPropios pares;
+    if (!resolverModos(Kr, Mr, libres, pares)) return;
     normalizarFormas(pares.vectores, Mr);
-
-    ResultadosModales r;
-    r.omega2 = pares.valores;
-    frecuenciasYPeriodos(r);
-    participacion(pares.vectores, Mr, libres, r);
-    r.formas = expandir(pares.vectores, libres, n);
-    r.calculados = true;
-    resultadosModales = std::move(r);
+    resultadosModales = resultadosDe(pares, Mr, libres, n);
     std::cout << "análisis modal OK Num Modos = " << resultadosModales.noModos() << std::endl;
 }
