@@ -74,8 +74,7 @@ std::unique_ptr<Factorizacion> factorizarDesplazada(const Dispersa& K, const Dis
 class InversaDesplazada {
 public:
     using Scalar = double;
-    InversaDesplazada(const Factorizacion& f, Eigen::Index n, double sigma)
-        : factorizacion(f), n(n), sigma(sigma) {}
+    InversaDesplazada(const Factorizacion& f, Eigen::Index n) : factorizacion(f), n(n) {}
     Eigen::Index rows() const { return n; }
     Eigen::Index cols() const { return n; }
     // The solver sets the shift it was built with: the one already factored.
@@ -84,22 +83,21 @@ public:
         const Eigen::MatrixXd b = Eigen::Map<const Eigen::VectorXd>(x, n);
         Eigen::Map<Eigen::VectorXd>(y, n) = factorizacion.solve(b);
     }
-    double desplazamiento() const { return sigma; }
 
 private:
     const Factorizacion& factorizacion;
     Eigen::Index n;
-    double sigma;
 };
+
+// The whole symmetric matrix of a lower triangle.
+Eigen::MatrixXd densaCompleta(const Dispersa& inferior) {
+    return Eigen::MatrixXd(Dispersa(inferior.selfadjointView<Eigen::Lower>()));
+}
 
 // M phi = nu (K - sigma M) phi with nu = 1 / (lambda - sigma): the right-hand
 // matrix is the positive definite one, so a singular M is allowed, and its
 // massless directions come out with nu = 0. phi^T (K - sigma M) phi = 1, so
 // phi^T M phi = nu.
-Eigen::MatrixXd densaCompleta(const Dispersa& inferior) {
-    return Eigen::MatrixXd(Dispersa(inferior.selfadjointView<Eigen::Lower>()));
-}
-
 void resolverDenso(const Dispersa& K, const Dispersa& M, int cantidad, ParesPropios& r) {
     const Eigen::MatrixXd Md = densaCompleta(M);
     const Eigen::MatrixXd A = densaCompleta(K) - r.desplazamiento * Md;
@@ -131,7 +129,7 @@ void resolverLanczos(const Dispersa& M, const Factorizacion& f, int cantidad, Pa
     const int nev = std::min({cantidad, conMasa - 1, maxModosLanczos});
     if (nev < 1) return;
     const int ncv = std::min(conMasa, std::max(2 * nev + 1, nev + 20));
-    InversaDesplazada op(f, M.rows(), r.desplazamiento);
+    InversaDesplazada op(f, M.rows());
     Spectra::SparseSymMatProd<double, Eigen::Lower> productoM(M);
     using Solver = Spectra::SymGEigsShiftSolver<InversaDesplazada,
                                                 Spectra::SparseSymMatProd<double, Eigen::Lower>,
