@@ -150,8 +150,10 @@ ResultadosModales resultadosDe(const ParesPropios& pares, const Dispersa& M,
 
 void funcionModal() {
     resultadosModales = ResultadosModales{};
-    if (!datosModales.pedidos() || noNudos == 0) return;
     const int n = 6 * noNudos;
+    // Without the static solve of this very model there is no stiffness to use.
+    const bool resuelto = kEstructura.rows() == n && restriccionesEstructura.size() == n;
+    if (!datosModales.pedidos() || noNudos == 0 || !resuelto) return;
 
     const std::vector<int> libres = gdlLibres(restriccionesEstructura);
     // The same partition as the static solve; rigidezReducida reduces any
