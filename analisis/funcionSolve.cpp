@@ -8,6 +8,7 @@
 #include "analisis/entrega.h"
 #include "analisis/factorizacion.h"
 #include "analisis/particion.h"
+#include "analisis/progreso.h"
 #include "analisis/reacciones.h"
 #include "analisis/tablasEstructura.h"
 #include "modelo/globales.h"
@@ -80,14 +81,17 @@ bool getSolucionValida() {
 void funcionSolve() {
     const int n = 6 * noNudos;
     const int nc = noCombos;
+    Progreso progreso("velmora3d");
 
     const BarrasDefectuosas defectuosas = ensamblarEstructura(n, nc);
+    progreso.etapa("ensamblaje");
 
     const std::vector<int> libres = gdlLibres(restriccionesEstructura);
     Eigen::MatrixXd X;
     solucionValida = factorizarYResolver(rigidezReducida(kEstructura, libres),
                                          cargasReducidas(pEstructura, fEstructura, libres), libres,
                                          defectuosas, X);
+    progreso.etapa("factorización y solución");
 
     u = expandir(X, libres, n);
     entregarDesplazamientos(u);
@@ -95,4 +99,5 @@ void funcionSolve() {
     reacciones = solucionValida ? calcularReacciones(kEstructura, u, pEstructura, fEstructura)
                                 : Eigen::MatrixXd::Zero(n, nc);
     entregarReacciones(reacciones);
+    progreso.etapa("entrega de resultados");
 }

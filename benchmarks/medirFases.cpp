@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
 
     if (argc > 2) {
         std::filesystem::create_directories(argv[2]);
-        escribirTablas(argv[2]);
+        escribirTablas(argv[2], estacionesPorBarra);
         fases.emplace_back("escritura", medirDesde(t, cpu));
     }
     (void)salida;

@@ -1,22 +1,22 @@
-// Frame rate of the viewer on a large model: a building of about 2,000
-// members with the My diagram and its values on, drawn frame after frame by
-// the real display callback in a 1000 x 800 window (run it under Xvfb).
+// Frame rate of the viewer: a model file is loaded and solved, the window is set
+// up as the program sets it up (1280 x 900 here), and frames are drawn by the
+// real display callback while the camera orbits one pixel per frame, as when a
+// user drags. Prints the time to the first frame (load, solve and the first,
+// compiling frame) and the frames per second after it, in wall and CPU time.
+// Run it under Xvfb; benchmarks/visor_fps.sh builds the models and the table.
 //
-// usage: visor_fps [frames]   (default 200); built and run by visor_fps.sh.
-// VISOR_FPS_FLAGS="14=0,16=0" sets further display switches (entry=value),
-// to see what each part of the frame costs.
+// usage: visor_fps MODELO.txt modelo|my [cuadros]
+//   modelo: the model only (members, node spheres, supports, axes)
+//   my:     the My diagram of the first combination with its values
 #include <GL/freeglut.h>
 
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <ctime>
 #include <string>
 
-#include "analisis/funcionSolve.h"
-#include "modelo/funcionLeerArchivo.h"
+#include "analisis/leerYResolver.h"
 #include "modelo/globales.h"
 #include "visor/aislamiento.h"
 #include "visor/camara.h"
@@ -27,47 +27,6 @@
 
 namespace {
 
-// nx x ny columns per storey, 'pisos' storeys of 3 m, bays of 5 m; beams
-// along X and Y under a gravity load, wind at the top corner.
-std::string edificio(int nx, int ny, int pisos) {
-    std::ostringstream t;
-    auto numero = [&](int i, int j, int k) { return 1 + i + nx * (j + ny * k); };
-    t << "nudos:\n";
-    for (int k = 0; k <= pisos; ++k)
-        for (int j = 0; j < ny; ++j)
-            for (int i = 0; i < nx; ++i)
-                t << numero(i, j, k) << ' ' << 5 * i << ' ' << 5 * j << ' ' << 3 * k << '\n';
-    std::ostringstream columnas, vigas;
-    int m = 0;
-    t << "barras:\n";
-    for (int k = 1; k <= pisos; ++k)
-        for (int j = 0; j < ny; ++j)
-            for (int i = 0; i < nx; ++i) {
-                t << ++m << ' ' << numero(i, j, k - 1) << ' ' << numero(i, j, k) << '\n';
-                columnas << m << ' ';
-                if (i + 1 < nx) {
-                    t << ++m << ' ' << numero(i, j, k) << ' ' << numero(i + 1, j, k) << '\n';
-                    vigas << m << ' ';
-                }
-                if (j + 1 < ny) {
-                    t << ++m << ' ' << numero(i, j, k) << ' ' << numero(i, j + 1, k) << '\n';
-                    vigas << m << ' ';
-                }
-            }
-    t << "apoyo: 1 1 1 1 1 1 ";
-    for (int j = 0; j < ny; ++j)
-        for (int i = 0; i < nx; ++i) t << numero(i, j, 0) << ' ';
-    t << "\nseccionRectangular: C50x50 0.5 0.5 2.1e7 0.2 24 " << columnas.str();
-    t << "\nseccionRectangular: V30x60 0.3 0.6 2.1e7 0.2 24 " << vigas.str();
-    t << "\ndistribuidaLocalY: D -20 -20 " << vigas.str();
-    t << "\npuntual: W 50 0 0 0 0 0 " << numero(nx - 1, ny - 1, pisos);
-    t << "\ncombo: ELU 1.2 D 1.6 W\n";
-    t << "precision: 2 escalaTexto: 0.3 escalaDeflexion: 100 escalaMy: 0.01 escalaMz: 0.01\n";
-    t << "escalaVy: 0.02 escalaVz: 0.02 escalaN: 0.001 escalaT: 0.01 escalaApoyo: 0\n";
-    t << "escalaCarga: 0.05\n";
-    return t.str();
-}
-
 double segundosDesde(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
@@ -75,51 +34,53 @@ double segundosDesde(std::chrono::steady_clock::time_point t0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int cuadros = argc > 1 ? std::atoi(argv[1]) : 200;
+    if (argc < 3) {
+        std::fprintf(stderr, "uso: visor_fps MODELO.txt modelo|my [cuadros]\n");
+        return 2;
+    }
+    const std::string modo = argv[2];
+    const int cuadros = argc > 3 ? std::atoi(argv[3]) : 100;
+    const auto t0 = std::chrono::steady_clock::now();
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowPosition(100, 100);
-    glutInitWindowSize(1000, 800);
+    glutInitWindowPosition(0, 0);
+    glutInitWindowSize(1280, 900);
     glutCreateWindow("visor_fps");
 
-    nombreArchivo = "visor_fps_modelo.txt";
-    std::ofstream(nombreArchivo) << edificio(8, 8, 11);
-    std::fflush(stdout);
-    const auto t0 = std::chrono::steady_clock::now();
+    nombreArchivo = argv[1];
     std::freopen("/dev/null", "w", stdout);  // the loader's progress lines
-    funcionLeerArchivo();
-    funcionSolve();
-    std::freopen("/dev/tty", "w", stdout);
-    std::remove(nombreArchivo.c_str());
-    std::fprintf(stderr, "modelo: %d nudos, %d barras, leido y resuelto en %.1f s\n", noNudos,
-                 noBarras, segundosDesde(t0));
+    leerYResolver();
+    const double resuelto = segundosDesde(t0);
 
     iniciarInterruptores();
     ajustarListasVisibles();
     mostrarTodo();
     funcionFronteraGraf();
-    changeSize(1000, 800);
-    flags[6] = 1;    // My diagram
-    flags[14] = 1;   // values
-    flags[100] = 1;  // combination 0 active
-
-    if (const char* v = std::getenv("VISOR_FPS_FLAGS")) {  // e.g. "14=0,6=0"
-        std::istringstream in(v);
-        int k, x;
-        char c;
-        while (in >> k >> c >> x) { flags[k] = x; in >> c; }
+    changeSize(1280, 900);
+    if (modo == "my") {
+        flags[verMomentoY] = 1;
+        flags[primerCombo] = 1;
     }
-    for (int k = 0; k < 5; ++k) draw();  // warm-up
+    draw();
     glFinish();
-    // Wall time depends on what else the machine runs; the CPU time of this
-    // process (llvmpipe renders in it) tells the cost of a frame.
+    const double primero = segundosDesde(t0);
+
+    clickCentro = 1;
+    xLast = 0;
+    yLast = 0;
     const auto t1 = std::chrono::steady_clock::now();
     const std::clock_t c1 = std::clock();
-    for (int k = 0; k < cuadros; ++k) draw();
+    for (int k = 1; k <= cuadros; ++k) {
+        mouseMove(k, 0);
+        draw();
+    }
     glFinish();
     const double s = segundosDesde(t1);
     const double cpu = double(std::clock() - c1) / CLOCKS_PER_SEC;
-    std::fprintf(stderr, "%d cuadros en %.2f s: %.1f cuadros/s; CPU %.1f ms por cuadro (%.1f cuadros/s de CPU)\n",
-                 cuadros, s, cuadros / s, 1000 * cpu / cuadros, cuadros / cpu);
+    std::fprintf(stderr,
+                 "%d nudos, %d barras, modo %s: leido y resuelto %.2f s, primer cuadro a %.2f s; "
+                 "%.1f cuadros/s (%.1f ms por cuadro, CPU %.1f ms)\n",
+                 noNudos, noBarras, modo.c_str(), resuelto, primero, cuadros / s, 1000 * s / cuadros,
+                 1000 * cpu / cuadros);
     return 0;
 }

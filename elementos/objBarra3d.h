@@ -13,8 +13,10 @@
 
 #include <Eigen/Dense>
 
+#include "elementos/cargasTramo.h"
 #include "elementos/curvaElastica.h"
 #include "elementos/esfuerzos.h"
+#include "elementos/estacionesBarra.h"
 #include "elementos/listaNombres.h"
 #include "elementos/tablaCargas.h"
 #include "elementos/tipoMasa.h"
@@ -106,13 +108,36 @@ public:
     Eigen::MatrixXd getCargasEquivalentesLocales();
     Eigen::MatrixXd getCargasEquivalentesGlobales();
 
+    // --- loads on part of the member: a, b from the start node ---
+    // Expected (the loader checks them): 0 <= a <= L; a < b <= L; a direction
+    // that is not zero. Forces and moments in local axes, or in global axes for
+    // the Global ones; the intensity of a global-direction load is per unit of
+    // true length, split among the local axes like setDistribuidaGlobal.
+    void setPuntualBarra(std::string nombreCarga, double a, double Px, double Py, double Pz,
+                         double Mx, double My, double Mz);
+    void setPuntualBarraGlobal(std::string nombreCarga, double a, double PX, double PY,
+                               double PZ, double MX, double MY, double MZ);
+    void setDistribuidaParcial(std::string nombreCarga, double a, double b, double qx1,
+                               double qy1, double qz1, double qx2, double qy2, double qz2);
+    void setDistribuidaParcialGlobal(std::string nombreCarga, double a, double b, double q1,
+                                     double q2, double dX, double dY, double dZ);
+    // Coefficient of expansion, depths along local y and z, changes of the
+    // faces on the +y, -y, +z and -z sides (see TemperaturaTramo for the signs).
+    void setTemperatura(std::string nombreCarga, double alfa, double hy, double hz,
+                        double dTyMas, double dTyMenos, double dTzMas, double dTzMenos);
+    bool tieneCargasTramo() const;
+    // The span loads of combination j, each with its factor (local axes).
+    CargasTramo getCargasTramoCombo(int j) const;
+
     // --- end forces and internal-force functions ---
     // U: the structure displacement table, one row per DOF, one column per combination.
     void setDesplazamientos(const Eigen::MatrixXd& U);
     void calcConstantesY();
     void calcConstantesZ();
     Eigen::MatrixXd getFuerzasExtremos();
-    // Row 0 the n stations from 0 to L, row 1 the internal force at each.
+    // Row 0 the n stations from 0 to L, row 1 the internal force at each; at
+    // every point load of combination j two more columns at its position, the
+    // value just before it and just after (see estacionesBarra).
     Eigen::MatrixXd getSolicitacionAxial(int j, int n);
     Eigen::MatrixXd getSolicitacionT(int j, int n);
     Eigen::MatrixXd getSolicitacionVy(int j, int n) const;
@@ -124,11 +149,16 @@ public:
     double getMymax(int j);
     double getMzmax(int j);
     // Any internal force at x (0 <= x <= L) of combination j; zero for a
-    // combination the member does not have.
+    // combination the member does not have. Under a point load the value
+    // after it, but at x = 0 the value before (ladoEnBarra), so that both
+    // ends read the end forces; or the side named.
     double getSolicitacion(int j, Esfuerzo e, double x);
+    double getSolicitacion(int j, Esfuerzo e, double x, Lado lado);
+    // Exact: the ends, both sides of every point load and, piece by piece
+    // between load points, where the derivative vanishes.
     Extremos getExtremos(int j, Esfuerzo e);
 
-    // --- deflected shape ---
+    // --- deflected shape (stations as for the internal forces) ---
     Eigen::MatrixXd getBarraDeformada(int j, int n, double escala) const;
     // The same for twelve end displacements in global axes (a mode shape, say)
     // and no load along the member.
@@ -150,6 +180,28 @@ private:
     bool curvaCalculada(int j) const;
     curvaElastica curvaY(int j) const;
     curvaElastica curvaZ(int j) const;
+    // Span loads of combination j feeding one internal force, and the moment
+    // that holds the member straight against its temperature gradient in a
+    // bending plane; empty and 0, at the cost of one test, for a member
+    // without span loads (most members, once per combination and plane).
+    cargaSingular tramoSegun(int j, Componente c) const {
+        return cargasTramo.vacia() ? cargaSingular() : tramoCombo(j, c);
+    }
+    double momentoTermico(int j, Componente plano) const {
+        return cargasTramo.vacia() ? 0.0 : momentoTermicoCombo(j, plano);
+    }
+    cargaSingular tramoCombo(int j, Componente c) const;
+    double momentoTermicoCombo(int j, Componente plano) const;
+    // Positions of the point loads of combination j, and the stations of its
+    // diagrams (n regular ones and a pair at each of those positions).
+    std::vector<double> puntosDeCarga(int j) const;
+    std::vector<EstacionBarra> estaciones(int j, int n) const;
+    // Where the derivative of an internal force vanishes, piece by piece.
+    std::vector<double> cerosDeLaDerivada(int j, Esfuerzo e) const;
+    // Adds the span loads' equivalent nodal loads to a 12 x nc table.
+    void sumarEquivalentesTramo(Eigen::MatrixXd& equivalentes) const;
+    // Global components turned to local ones, rounding residues taken as 0.
+    Eigen::Vector3d aLocalesSinResiduo(const Eigen::Vector3d& global) const;
 
     // Status flags: which inputs the member has received and which derived
     // results it has computed. Set once, never cleared but by resetFlags.
@@ -193,6 +245,7 @@ private:
     claseTablaCargas cargasGlobales;
     claseListaNombres etiquetasCombo;
     claseTablaCargas cargasCombo;
+    claseCargasTramo cargasTramo;
     Eigen::MatrixXd cargasEquivLocales;
     Eigen::MatrixXd cargasEquivGlobales;
     Eigen::MatrixXd desplazGlobales;

@@ -5,6 +5,7 @@
 #include "modelo/ajustesVisor.h"
 #include "modelo/cargaApoyosSecciones.h"
 #include "modelo/cargaCargas.h"
+#include "modelo/cargaCargasTramo.h"
 #include "modelo/cargaCombos.h"
 #include "modelo/cargaModal.h"
 #include "modelo/cargaNudosBarras.h"
@@ -12,6 +13,8 @@
 #include "modelo/globales.h"
 
 namespace {
+
+int generacion = 0;
 
 void progreso(const char* linea) { std::cout << linea << std::endl; }
 
@@ -40,7 +43,10 @@ void cargarBarras(claseLeerArchivo& lector, const Eigen::MatrixXd& tablaBarras,
 
 }  // namespace
 
+int getGeneracionModelo() { return generacion; }
+
 void funcionLeerArchivo() {
+    ++generacion;
     claseLeerArchivo lector;
     lector.setNombreArchivo(nombreArchivo);
     if (!lector.getArchivoLegible())
@@ -85,6 +91,7 @@ void funcionLeerArchivo() {
 
     cargarBarras(lector, tablaBarras, nudos, barras);
     aplicarCargasDistribuidas(lector, barras);
+    aplicarCargasTramo(lector, barras);
     if (noCombos != 0) {
         aplicarCombosABarras(combinaciones);
         progreso("transferencia de combos a barra[i] OK");

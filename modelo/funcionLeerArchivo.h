@@ -4,3 +4,7 @@
 #pragma once
 
 void funcionLeerArchivo();
+
+// How many times the model has been loaded: a drawing kept from an earlier load
+// is known to be stale.
+int getGeneracionModelo();

@@ -50,7 +50,7 @@ int salidaSegunAnalisis(bool estatica, bool modal) {
 
 }  // namespace
 
-int funcionResultados(const std::string& directorio) {
+int funcionResultados(const std::string& directorio, int estaciones) {
     if (!std::ifstream(nombreArchivo)) {
         std::cout << "Error: no se puede leer el archivo " << nombreArchivo << std::endl;
         return salidaModeloIlegible;
@@ -72,7 +72,7 @@ int funcionResultados(const std::string& directorio) {
         if (!modal) return salidaSinSolucion;
     }
     if (!crearCarpeta(directorio)) return salidaSinEscritura;
-    if (estatica && !escribir(directorio, escribirTablas(directorio),
+    if (estatica && !escribir(directorio, escribirTablas(directorio, estaciones),
                               "desplazamientos.csv, reacciones.csv, fuerzasExtremos.csv, "
                               "solicitaciones.csv")) {
         return salidaSinEscritura;
@@ -81,7 +81,7 @@ int funcionResultados(const std::string& directorio) {
                            "modos.csv, formasModales.csv")) {
         return salidaSinEscritura;
     }
-    if (estatica) imprimirResumen();
+    if (estatica) imprimirResumen(estaciones);
     if (modal) imprimirResumenModal();
     return salidaSegunAnalisis(estatica, modal);
 }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "analisis/tablasEstructura.h"
-#include "resultados/tablasResultados.h"
 #include "modelo/globales.h"
 
 namespace {
@@ -79,12 +78,11 @@ void considerar(Extremo& e, const Eigen::MatrixXd& diagrama, int barraUsuario) {
 }
 
 // Largest |N|, |Vy|, |Vz|, |My|, |Mz| over the same stations as the table.
-void mayoresSolicitaciones(int j) {
+void mayoresSolicitaciones(int j, int n) {
     if (barra.empty()) {
         return;
     }
     Extremo N, Vy, Vz, My, Mz;
-    const int n = estacionesPorBarra;
     for (objBarra3d& b : barra) {
         const int numero = b.getNoBarraUsuario();
         considerar(N, b.getSolicitacionAxial(j, n), numero);
@@ -104,7 +102,7 @@ void mayoresSolicitaciones(int j) {
     linea("Mz", Mz);
 }
 
-void resumenCombinacion(int j) {
+void resumenCombinacion(int j, int estaciones) {
     std::cout << "Combinación " << nudo.front().getNombreCombo(j) << ":" << std::endl;
     mayorMovimiento(j, 0, "traslación");
     mayorMovimiento(j, 3, "giro");
@@ -119,18 +117,18 @@ void resumenCombinacion(int j) {
               << g(residuoM) << " (relativos a las cargas: "
               << g(residuoF / std::max(cargas.fuerza.norm(), 1e-300)) << ", "
               << g(residuoM / std::max(cargas.momento.norm(), 1e-300)) << ")" << std::endl;
-    mayoresSolicitaciones(j);
+    mayoresSolicitaciones(j, estaciones);
 }
 
 }  // namespace
 
-void imprimirResumen() {
+void imprimirResumen(int estaciones) {
     std::cout << "Resumen de resultados (momentos respecto del origen de coordenadas):"
               << std::endl;
     if (noCombos == 0) {
         std::cout << "  El modelo no tiene combinaciones de carga." << std::endl;
     }
     for (int j = 0; j < noCombos; ++j) {
-        resumenCombinacion(j);
+        resumenCombinacion(j, estaciones);
     }
 }

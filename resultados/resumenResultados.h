@@ -4,4 +4,5 @@
 // of global equilibrium, and the members with the largest internal forces.
 #pragma once
 
-void imprimirResumen();
+// The internal forces are read at the stations of solicitaciones.csv.
+void imprimirResumen(int estaciones);

@@ -63,10 +63,9 @@ bool tablaFuerzasExtremos(const std::string& ruta) {
     return csv.cerrar();
 }
 
-bool tablaSolicitaciones(const std::string& ruta) {
+bool tablaSolicitaciones(const std::string& ruta, int n) {
     EscritorCsv csv(ruta);
     csv.encabezado({"combo", "barra", "x", "N", "Vy", "My", "Vz", "Mz"});
-    const int n = estacionesPorBarra;
     for (int j = 0; j < noCombos; ++j) {
         const std::string combo = nombreCombo(j);
         for (objBarra3d& b : barra) {
@@ -75,7 +74,7 @@ bool tablaSolicitaciones(const std::string& ruta) {
             const Eigen::MatrixXd My = b.getSolicitacionMy(j, n);
             const Eigen::MatrixXd Vz = b.getSolicitacionVz(j, n);
             const Eigen::MatrixXd Mz = b.getSolicitacionMz(j, n);
-            for (int e = 0; e < n; ++e) {
+            for (Eigen::Index e = 0; e < N.cols(); ++e) {
                 csv.texto(combo);
                 csv.entero(b.getNoBarraUsuario());
                 csv.numero(N(0, e));
@@ -93,7 +92,7 @@ bool tablaSolicitaciones(const std::string& ruta) {
 
 }  // namespace
 
-std::string escribirTablas(const std::string& carpeta) {
+std::string escribirTablas(const std::string& carpeta, int estaciones) {
     const std::filesystem::path dir(carpeta);
     static const char* const desplazamientos[6] = {"Ux", "Uy", "Uz", "Gx", "Gy", "Gz"};
     static const char* const reaccionesNudo[6] = {"Rx", "Ry", "Rz", "Mx", "My", "Mz"};
@@ -106,7 +105,7 @@ std::string escribirTablas(const std::string& carpeta) {
     if (!tablaFuerzasExtremos((dir / "fuerzasExtremos.csv").string())) {
         return "fuerzasExtremos.csv";
     }
-    if (!tablaSolicitaciones((dir / "solicitaciones.csv").string())) {
+    if (!tablaSolicitaciones((dir / "solicitaciones.csv").string(), estaciones)) {
         return "solicitaciones.csv";
     }
     return "";

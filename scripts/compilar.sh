@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds velmora3d and lectorDxf.
-#   scripts/compilar.sh [normal|sanitizado]
+# Configures and builds velmora3d and lectorDxf, their tests and benchmarks.
+#   scripts/compilar.sh [normal|sanitizado] [OBJETIVO...]
 # normal     -> build/      (optimised, with debug information)
 # sanitizado -> build-san/  (AddressSanitizer + UndefinedBehaviorSanitizer)
+# With OBJETIVO (velmora3d, lectorDxf, pruebas_unidad ...) only those targets are built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,8 +11,12 @@ modo=${1:-normal}
 case "$modo" in
   normal)     dir=build;     san=OFF ;;
   sanitizado) dir=build-san; san=ON ;;
-  *) echo "uso: $0 [normal|sanitizado]" >&2; exit 2 ;;
+  *) echo "uso: $0 [normal|sanitizado] [OBJETIVO...]" >&2; exit 2 ;;
 esac
+shift $(( $# > 0 ? 1 : 0 ))
+
+objetivos=()
+for o in "$@"; do objetivos+=(--target "$o"); done
 
 cmake -S . -B "$dir" -DVELMORA_SANITIZE="$san" > /dev/null
-cmake --build "$dir" -j "$(nproc)"
+cmake --build "$dir" -j "$(nproc)" "${objetivos[@]}"

@@ -6,12 +6,13 @@ set -euo pipefail
 PAQUETES=(
   build-essential cmake pkg-config
   libeigen3-dev
-  freeglut3-dev libglu1-mesa-dev
+  freeglut3-dev libglu1-mesa-dev libpng-dev
   libgtest-dev googletest
   libsuitesparse-dev libopenblas-dev
   libspectra-dev
   xvfb xauth xdotool imagemagick
   clang libclang-rt-14-dev
+  python3 man-db
 )
 
 faltan=()

@@ -38,6 +38,5 @@ void dibujarModoAnimado() {
     const int modo = modoAnimado();
     if (modo == 0) return;
     plotModo(modo - 1, amplitudModo(glutGet(GLUT_ELAPSED_TIME)));
-    plotRotuloModo(modo - 1);
     pedirCuadro();
 }

@@ -10,6 +10,7 @@ constexpr double segundosPorOscilacion = 2.0;
 // tenth of the model's diagonal at the peak, times escalaModo.
 double amplitudModo(int milisegundos);
 
-// Draws the animated mode and its overlay line, if there is one, and asks for
-// the next frame: frames follow one another only while a mode is animated.
+// Draws the animated mode, if there is one, and asks for the next frame:
+// frames follow one another only while a mode is animated. The overlay names
+// the mode (see dialogo.h).
 void dibujarModoAnimado();

@@ -5,6 +5,7 @@
 
 #include "modelo/globales.h"
 #include "visor/estadoVisor.h"
+#include "visor/proyeccion.h"
 
 // 1 mrad (0.057 degrees) below the vertical: the camera looks practically straight
 // down, yet its horizontal offset never rounds to zero, so the view is never degenerate.
@@ -46,12 +47,14 @@ void orbitar(int x, int y) {
     yLast = y;
 }
 
-// Moves eye and centre together, 0.01 model units per pixel, along the camera's
-// horizontal left direction (sin a, -cos a, 0) and its up direction
-// (-sin b cos a, -sin b sin a, cos b): the model follows the mouse.
+// Moves eye and centre together along the camera's horizontal left direction
+// (sin a, -cos a, 0) and its up direction (-sin b cos a, -sin b sin a, cos b), as
+// many model units as the dragged pixels span at the centre's distance: the
+// point under the cursor follows it at any model size and zoom.
 void desplazar(int x, int y) {
     const Esfericas e = esfericasCamara();
-    const double m = 0.01 * (x - xLast), n = 0.01 * (y - yLast);
+    const double porPixel = unidadesPorPixel(e.d);
+    const double m = porPixel * (x - xLast), n = porPixel * (y - yLast);
     const double sa = std::sin(e.alfa), ca = std::cos(e.alfa);
     const double sb = std::sin(e.beta), cb = std::cos(e.beta);
     const double ex = m * sa - n * sb * ca;
@@ -81,19 +84,33 @@ void escalarDistancia(double factor) {
 
 }  // namespace
 
-void funcionFronteraGraf() {
-    xMin = xMax = yMin = yMax = zMin = zMax = 0.0;
+Caja cajaDeLosNudos() {
+    Caja c{0, 0, 0, 0, 0, 0};
     const std::size_t n = std::min(nudo.size(), static_cast<std::size_t>(std::max(noNudos, 0)));
     for (std::size_t i = 0; i < n; ++i) {
-        xMin = std::min(xMin, nudo[i].getX());
-        xMax = std::max(xMax, nudo[i].getX());
-        yMin = std::min(yMin, nudo[i].getY());
-        yMax = std::max(yMax, nudo[i].getY());
-        zMin = std::min(zMin, nudo[i].getZ());
-        zMax = std::max(zMax, nudo[i].getZ());
+        c.xMin = std::min(c.xMin, nudo[i].getX());
+        c.xMax = std::max(c.xMax, nudo[i].getX());
+        c.yMin = std::min(c.yMin, nudo[i].getY());
+        c.yMax = std::max(c.yMax, nudo[i].getY());
+        c.zMin = std::min(c.zMin, nudo[i].getZ());
+        c.zMax = std::max(c.zMax, nudo[i].getZ());
     }
+    return c;
+}
+
+void tomarCaja(const Caja& c) {
+    xMin = c.xMin;
+    xMax = c.xMax;
+    yMin = c.yMin;
+    yMax = c.yMax;
+    zMin = c.zMin;
+    zMax = c.zMax;
     diagonal = std::sqrt((xMax - xMin) * (xMax - xMin) + (yMax - yMin) * (yMax - yMin) +
                          (zMax - zMin) * (zMax - zMin));
+}
+
+void funcionFronteraGraf() {
+    tomarCaja(cajaDeLosNudos());
     xCentroObj = (xMin + xMax) / 2;
     yCentroObj = (yMin + yMax) / 2;
     zCentroObj = (zMin + zMax) / 2;

@@ -7,11 +7,22 @@
 // and the initial camera on the -X -Y side, above the top of the box.
 void funcionFronteraGraf();
 
+struct Caja {
+    double xMin, xMax, yMin, yMax, zMin, zMax;
+};
+
+// Box of the present nodes, always holding the origin.
+Caja cajaDeLosNudos();
+
+// Makes c the model's box (xMin ... zMax) and sets diagonal from it.
+void tomarCaja(const Caja& c);
+
 // freeglut mouse callback: state 0 pressed, 1 released; buttons 0 left, 1 middle,
 // 3 and 4 the wheel (zoom on release only, so one notch is one step).
 void mouseButton(int boton, int estado, int x, int y);
 
-// freeglut motion callback: middle drag orbits, left drag pans.
+// freeglut motion callback: middle drag orbits, left drag pans so that the point
+// under the cursor (at the depth of the look-at centre) stays under it.
 void mouseMove(int x, int y);
 
 void zoomIn();

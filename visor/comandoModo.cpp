@@ -31,11 +31,11 @@ std::string elegirModo(const std::string& texto) {
                std::to_string(resultadosModales.noModos()) + "). " + dialogoComando;
     }
     if (modo == modoAnimado()) {
-        flags[interruptorModo] = 0;
+        flags[verModo] = 0;
         return "Animación del modo " + texto + " desactivada. " + dialogoComando;
     }
-    apagarResultadosExcepto(interruptorModo);
-    flags[interruptorModo] = 1;
+    apagarResultadosExcepto(verModo);
+    flags[verModo] = 1;
     modoElegido = modo;
     return "Modo " + texto + " animado. " + dialogoComando;
 }
@@ -43,19 +43,23 @@ std::string elegirModo(const std::string& texto) {
 }  // namespace
 
 int modoAnimado() {
-    const bool encendido = flags[interruptorModo] % 2 != 0;
+    const bool encendido = interruptorEncendido(verModo);
     const bool existe = resultadosModales.calculados && modoElegido <= resultadosModales.noModos();
     return encendido && existe ? modoElegido : 0;
 }
 
-void ejecutarComandoModo() {
+bool ejecutarComandoModo() {
+    bool conocido = false;
     if (dialogo == dialogoModo) {
         dialogo = elegirModo(comando);
+        conocido = true;
     }
     if (comando == "plotModo") {
         dialogo = resultadosModales.calculados
                       ? dialogoModo
                       : "El modelo no tiene modos calculados (agregue modos: al archivo). " +
                             dialogoComando;
+        conocido = true;
     }
+    return conocido;
 }

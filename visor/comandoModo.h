@@ -8,9 +8,6 @@
 
 extern const std::string dialogoModo;  // the mode-number prompt
 
-// Display switch of the mode animation.
-constexpr int interruptorModo = 17;
-
 // Enlargement of the animated mode, changed by '+' and '-' while it is shown.
 extern double escalaModo;
 
@@ -18,5 +15,6 @@ extern double escalaModo;
 // mode no longer exists (the model was reloaded with fewer modes).
 int modoAnimado();
 
-// The chain's rows for the prompt and for "plotModo" itself.
-void ejecutarComandoModo();
+// The chain's rows for the prompt and for "plotModo" itself; whether one of
+// them took the line.
+bool ejecutarComandoModo();

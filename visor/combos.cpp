@@ -18,7 +18,7 @@ int buscarCombo(const std::string& nombre) {
     return nudo.empty() ? -1 : nudo.front().getNumeroDeCombo(nombre);
 }
 
-bool comboActivo(int j) { return j >= 0 && j < maxCombosVisor && flags[100 + j] % 2 != 0; }
+bool comboActivo(int j) { return j >= 0 && j < maxCombosVisor && interruptorEncendido(primerCombo + j); }
 
 void avisarCombosNoMostrables() {
     if (noCombos > maxCombosVisor) {

@@ -1,5 +1,5 @@
 // Load combinations as the viewer sees them. Combination j is switched by entry
-// 100 + j of flags, so only the first maxCombosVisor combinations can be shown;
+// primerCombo + j of flags, so only the first maxCombosVisor combinations can be shown;
 // the names come from the first node, and a model without nodes has none.
 #pragma once
 
@@ -19,7 +19,7 @@ std::string nombreCombo(int j);
 // Index of the combination called nombre (the last one if several are), -1 if none.
 int buscarCombo(const std::string& nombre);
 
-// Combination j is active when entry 100 + j of flags is odd.
+// Combination j is active when entry primerCombo + j of flags is odd.
 bool comboActivo(int j);
 
 // Writes a warning line when the model has more combinations than the viewer can show.

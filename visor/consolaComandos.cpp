@@ -2,6 +2,7 @@
 
 #include "modelo/globales.h"
 #include "visor/cadenaComandos.h"
+#include "visor/combos.h"
 #include "visor/comandoModo.h"
 #include "visor/estadoVisor.h"
 
@@ -19,8 +20,9 @@ struct EscalaDeResultado {
 
 // The diagrams whose scale '+' and '-' change while they are on.
 const EscalaDeResultado escalasDeResultado[] = {
-    {3, &escalaDef},   {4, &escalaN},   {5, &escalaVy}, {6, &escalaMy},
-    {7, &escalaCarga}, {10, &escalaVz}, {11, &escalaMz}, {interruptorModo, &escalaModo},
+    {verDeformada, &escalaDef}, {verAxial, &escalaN},       {verCortanteY, &escalaVy},
+    {verMomentoY, &escalaMy},   {verCargas, &escalaCarga},  {verCortanteZ, &escalaVz},
+    {verMomentoZ, &escalaMz},   {verTorsion, &escalaT},     {verModo, &escalaModo},
 };
 
 // '+' (factor 1.1) and '-' (1 / 1.1): the text with Shift, otherwise every shown diagram.
@@ -31,7 +33,7 @@ void cambiarEscalas(bool agrandar, int modificadores) {
         return;
     }
     for (const EscalaDeResultado& r : escalasDeResultado) {
-        if (flags[r.interruptor] % 2 != 0) {
+        if (interruptorEncendido(r.interruptor)) {
             cambiar(*r.escala);
         }
     }
@@ -40,9 +42,9 @@ void cambiarEscalas(bool agrandar, int modificadores) {
 // Alt+T, Alt+F, Alt+N: numeric values, ordinate lines, node spheres.
 void conmutarConAlt(unsigned char tecla) {
     switch (tecla) {
-        case 't': case 'T': flags[14] += 1; break;
-        case 'f': case 'F': flags[15] += 1; break;
-        case 'n': case 'N': flags[16] += 1; break;
+        case 't': case 'T': flags[verValores] += 1; break;
+        case 'f': case 'F': flags[verOrdenadas] += 1; break;
+        case 'n': case 'N': flags[verEsferas] += 1; break;
         default: break;
     }
 }
@@ -84,7 +86,23 @@ void iniciarInterruptores() {
         f = 0;
     }
     // Supports, axes, numeric values, ordinate lines and node spheres start on.
-    for (int e : {9, 12, 14, 15, 16}) {
+    for (int e : {verApoyos, verEjes, verValores, verOrdenadas, verEsferas}) {
         flags[e] = 1;
     }
+}
+
+std::string respuestaVisible() {
+    return respuestaDesconocido().empty() ? dialogo : respuestaDesconocido();
+}
+
+std::string pistaCombo() {
+    bool resultado = false;
+    // The mode animation needs no combination.
+    for (int e : interruptoresDeResultado)
+        resultado = resultado || (e != verModo && interruptorEncendido(e));
+    if (!resultado) return "";
+    for (int j = 0; j < combosDibujables(); ++j)
+        if (comboActivo(j)) return "";
+    if (combosDibujables() == 0) return "El modelo no tiene combos: no hay resultados que mostrar.";
+    return "Ningún combo activo: escriba combo y el nombre de uno para ver el resultado.";
 }

@@ -21,3 +21,11 @@ bool procesarTecla(unsigned char tecla, int modificadores);
 
 // Puts the console and every switch in their state at viewer start.
 void iniciarInterruptores();
+
+// The reply the overlay shows: the one to an unknown command when the last line
+// was one, otherwise dialogo.
+std::string respuestaVisible();
+
+// A line telling what to do when a result drawing is on but no combination is
+// active (nothing would be drawn); empty otherwise.
+std::string pistaCombo();

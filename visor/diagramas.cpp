@@ -1,7 +1,7 @@
 // Internal-force diagrams of one combination along every shown member: a
 // polyline through 21 stations offset from the axis in proportion to the
 // value, optional ordinate lines, end values and the label at zero shear.
-// The five diagrams differ only in the rows of the table below.
+// The six diagrams differ only in the rows of the table below.
 #include <GL/gl.h>
 
 #include <string>
@@ -9,13 +9,12 @@
 #include "modelo/globales.h"
 #include "visor/dibujoComun.h"
 #include "visor/elementosPlot.h"
+#include "visor/estadoVisor.h"
 #include "visor/primitivas.h"
 
 namespace {
 
 const int kEstaciones = 21;
-const int kValores = 14;   // switch: numbers on the diagrams
-const int kOrdenadas = 15; // switch: ordinate lines
 
 struct Diagrama {
     Eigen::MatrixXd (*estaciones)(objBarra3d&, int j);  // 2 x n: x, value
@@ -45,6 +44,10 @@ const Diagrama kMomentoY{[](objBarra3d& b, int j) { return b.getSolicitacionMy(j
 const Diagrama kCortanteZ{[](objBarra3d& b, int j) { return b.getSolicitacionVz(j, kEstaciones); },
                           [](objBarra3d& b, int j) { return b.getXVZcero(j); }, nullptr, 2, +1,
                           kOcreOscuro, kOcre, kOcre};
+// The torque, like N, is drawn along local y on the side of positive values.
+const Color kMorado{0.5, 0.1, 0.6}, kMoradoClaro{0.7, 0.3, 0.8}, kLila{0.8, 0.6, 0.9};
+const Diagrama kTorsion{[](objBarra3d& b, int j) { return b.getSolicitacionT(j, kEstaciones); },
+                        nullptr, nullptr, 1, +1, kMorado, kMoradoClaro, kLila};
 const Diagrama kMomentoZ{[](objBarra3d& b, int j) { return b.getSolicitacionMz(j, kEstaciones); },
                          [](objBarra3d& b, int j) { return b.getXVZcero(j); },
                          [](objBarra3d& b, int j) { return b.getMzmax(j); }, 2, -1, kPardo,
@@ -85,8 +88,8 @@ void diagramaDeBarra(const Diagrama& d, objBarra3d& b, int j, double s) {
     entrarMarcoBarra(b, b.getXi(), b.getYi(), b.getZi());
     glLineWidth(1);
     auto D = [&](Eigen::Index k) { return punto(d, t(0, k), d.signo * s * t(1, k)); };
-    if (switchEncendido(kOrdenadas)) {
-        glColor3d(d.ordenada.r, d.ordenada.g, d.ordenada.b);
+    if (interruptorEncendido(verOrdenadas)) {
+        colorear(d.ordenada);
         glBegin(GL_LINES);
         for (Eigen::Index k = 0; k < n; ++k) {
             vertice(Eigen::Vector3d(t(0, k), 0, 0));
@@ -94,16 +97,16 @@ void diagramaDeBarra(const Diagrama& d, objBarra3d& b, int j, double s) {
         }
         glEnd();
     }
-    glColor3d(d.contorno.r, d.contorno.g, d.contorno.b);
+    colorear(d.contorno);
     glBegin(GL_LINES);
     for (Eigen::Index k = 0; k + 1 < n; ++k) {
         vertice(D(k));
         vertice(D(k + 1));
     }
     glEnd();
-    if (!switchEncendido(kValores)) return;
+    if (!interruptorEncendido(verValores)) return;
     // The numbers are the forces themselves, not their scaled offsets.
-    glColor3d(d.rotulo.r, d.rotulo.g, d.rotulo.b);
+    colorear(d.rotulo);
     const Eigen::Vector3d a = D(0), z = D(n - 1);
     drawNumFloat(a.x(), a.y(), a.z(), t(1, 0), precision, escalaTexto, 1);
     drawNumFloat(z.x(), z.y(), z.z(), t(1, n - 1), precision, escalaTexto, 3);
@@ -122,3 +125,4 @@ void plotCortanteY(int j, double s) { plotDiagrama(kCortanteY, j, s); }
 void plotMomentoY(int j, double s) { plotDiagrama(kMomentoY, j, s); }
 void plotCortanteZ(int j, double s) { plotDiagrama(kCortanteZ, j, s); }
 void plotMomentoZ(int j, double s) { plotDiagrama(kMomentoZ, j, s); }
+void plotTorsion(int j, double s) { plotDiagrama(kTorsion, j, s); }

@@ -1,43 +1,145 @@
 #include "visor/dialogo.h"
 
-#include <string>
+#include <algorithm>
+#include <sstream>
+#include <vector>
 
 #include <GL/freeglut.h>
 
+#include "analisis/leerYResolver.h"
 #include "visor/combos.h"
+#include "visor/comandoModo.h"
+#include "visor/consolaComandos.h"
+#include "visor/dibujoComun.h"
+#include "visor/dibujoModo.h"
 #include "visor/estadoVisor.h"
+#include "visor/proyeccion.h"
+#include "visor/seleccion.h"
 
 namespace {
 
-void escribir(float x, float y, const std::string& texto) {
-    glRasterPos3f(x, y, 0.0f);
-    glutBitmapString(GLUT_BITMAP_HELVETICA_12,
-                     reinterpret_cast<const unsigned char*>(texto.c_str()));
+constexpr int kLinea = 16;      // line height of GLUT_BITMAP_HELVETICA_12, pixels
+constexpr int kMargen = 8;
+constexpr int kAnchoCombos = 200;
+constexpr std::size_t kLineasDeFallo = 6;
+const Color kFondo{0.1, 0.1, 0.12};
+const Color kVerde{0, 1, 0};
+const Color kPista{1, 0.85, 0.3};
+const Color kFallo{1, 0.2, 0.2};
+const Color kSeleccion{0.85, 0.85, 1};
+
+void escribir(double x, double y, const std::string& texto) {
+    glRasterPos2d(x, y);
+    const std::string latin1 = aLatin1(texto);
+    glutBitmapString(GLUT_BITMAP_HELVETICA_12, reinterpret_cast<const unsigned char*>(latin1.c_str()));
 }
 
-void listarCombos() {
-    for (int j = 0; j < combosListados(); ++j) {
+void color(const Color& c) { glColor3d(c.r, c.g, c.b); }
+
+void banda(double x0, double y0, double x1, double y1) {
+    color(kFondo);
+    glRectd(x0, y0, x1, y1);
+}
+
+int lineasDe(const std::string& texto) {
+    return static_cast<int>(std::count(texto.begin(), texto.end(), '\n')) + 1;
+}
+
+// Bottom left: hint, reply and command line, on a band across the window.
+void consola(int ancho) {
+    const std::string pista = pistaCombo();
+    banda(0, 0, ancho, kMargen + (pista.empty() ? 2 : 3) * kLinea + 4);
+    color(kVerde);
+    escribir(kMargen, kMargen + 2 + kLinea, respuestaVisible() + "\n/>" + comando);
+    escribir(std::max(0, ancho - 300), kMargen + 2 + kLinea,
+             "velmora3d " VELMORA_VERSION "\nF5: recargar  Inicio: encuadrar  Esc: salir");
+    if (!pista.empty()) {
+        color(kPista);
+        escribir(kMargen, kMargen + 2 + 2 * kLinea, pista);
+    }
+}
+
+struct BloqueDeTexto {
+    std::string texto;
+    Color color;
+};
+
+// Top left, one block under another: why the model could not be read or
+// solved, the animated mode, then the picked member.
+void avisosArriba(int ancho, int alto) {
+    std::string fallo;
+    for (const std::string& l : mensajeDeFallo(getResultadoAnalisis(), kLineasDeFallo))
+        fallo += (fallo.empty() ? "" : "\n") + l;
+    const int modo = modoAnimado();
+    const BloqueDeTexto bloques[] = {{fallo, kFallo},
+                                     {modo != 0 ? textoModo(modo - 1) : "", kVerde},
+                                     {textoSeleccion(), kSeleccion}};
+    int lineas = 0;
+    for (const BloqueDeTexto& b : bloques)
+        if (!b.texto.empty()) lineas += lineasDe(b.texto);
+    if (lineas == 0) return;
+    banda(0, alto - kMargen - lineas * kLinea - 4, std::max(0, ancho - kAnchoCombos), alto);
+    double y = alto - kMargen - kLinea + 4;
+    for (const BloqueDeTexto& b : bloques) {
+        if (b.texto.empty()) continue;
+        color(b.color);
+        escribir(kMargen, y, b.texto);
+        y -= lineasDe(b.texto) * kLinea;
+    }
+}
+
+// Top right: every combination, each active one in its drawings' colour (the
+// first in the list's bright green), the others dim.
+void listaCombos(int ancho, int alto) {
+    const int n = combosListados();
+    const double x = std::max(0, ancho - kAnchoCombos);
+    banda(x, std::max(0, alto - kMargen - (n + 1) * kLinea - 6), ancho, alto);
+    color(kVerde);
+    escribir(x + kMargen, alto - kLinea, "COMBOS ACTIVADOS:");
+    int orden = 0;
+    for (int j = 0; j < n; ++j) {
         if (comboActivo(j)) {
-            glColor3f(0.0f, 1.0f, 0.2f);
+            color(colorDeCombo(orden++));
         } else {
             glColor3f(0.0f, 0.3f, 0.05f);
         }
-        escribir(0.85f, 0.95f - static_cast<float>(j + 1) * 0.04f, nombreCombo(j));
+        escribir(x + 2 * kMargen, alto - kLinea * (j + 2), nombreCombo(j));
     }
 }
 
 }  // namespace
 
+std::string aLatin1(const std::string& utf8) {
+    std::string s;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            s.push_back(static_cast<char>(c));
+        } else if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size() &&
+                   (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) {
+            const unsigned char siguiente = static_cast<unsigned char>(utf8[++i]);
+            s.push_back(static_cast<char>(((c & 0x03) << 6) | (siguiente & 0x3F)));
+        } else if ((c & 0xC0) != 0x80) {
+            s.push_back('?');  // a character beyond Latin-1 (its continuation bytes are skipped)
+        }
+    }
+    return s;
+}
+
 void plotDialogo() {
-    // At depth 2.41 the 45 degree perspective spans just under +-1 vertically, so the
-    // raster positions below read as a screen: y = -1 bottom, +1 top, x = 0 centre.
+    const int ancho = anchoVentana(), alto = altoVentana();
+    glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
-    glTranslatef(0.0f, 0.0f, -2.41f);
-    glColor3f(0.0f, 1.0f, 0.0f);
-    escribir(-0.98f, -0.92f, dialogo + "\n/>" + comando);
-    escribir(0.7f, -0.92f, "velmora3d " VELMORA_VERSION "\nF5: recargar  Esc: salir");
-    escribir(0.8f, 0.95f, "COMBOS ACTIVADOS:");
-    listarCombos();
+    glOrtho(0, ancho, 0, alto, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    consola(ancho);
+    avisosArriba(ancho, alto);
+    listaCombos(ancho, alto);
     glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
 }

@@ -1,5 +1,16 @@
-// The text overlay: last reply and command line at the bottom left, contact lines at
-// the bottom right, the combinations at the top right (active ones bright).
+// The text overlay, drawn last, over the model, on dark bands that keep it
+// readable at any window size: the last reply (and a hint when a result is on
+// with no combination to show) above the command line at the bottom left, the
+// contact lines at the bottom right, the combinations at the top right (each
+// active one in the colour of its drawings), and at the top left the failure of
+// the last reading or solve in red, the animated mode (number, frequency and
+// period) and the member picked with the right button.
 #pragma once
 
+#include <string>
+
 void plotDialogo();
+
+// The bitmap fonts draw Latin-1 bytes: UTF-8 text is converted to them, and a
+// character outside Latin-1 becomes '?'.
+std::string aLatin1(const std::string& utf8);

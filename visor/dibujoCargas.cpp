@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "modelo/globales.h"
+#include "visor/dibujoCargasTramo.h"
 #include "visor/dibujoComun.h"
 #include "visor/elementosPlot.h"
 #include "visor/estadoVisor.h"
@@ -65,11 +66,11 @@ void cargasNodales(int j, double S, double cabeza) {
         if (!nudoVisible(i)) continue;
         const objNudo3d& n = nudo[i];
         const Eigen::Vector3d p(n.getX(), n.getY(), n.getZ());
-        glColor3d(kFuerzaNodal.r, kFuerzaNodal.g, kFuerzaNodal.b);
+        colorear(kFuerzaNodal);
         fuerzaNodal(p, ex, n.getPxCombo(j), S, cabeza);
         fuerzaNodal(p, ey, n.getPyCombo(j), S, cabeza);
         fuerzaNodal(p, ez, n.getPzCombo(j), S, cabeza);
-        glColor3d(kMomentoNodal.r, kMomentoNodal.g, kMomentoNodal.b);
+        colorear(kMomentoNodal);
         momentoNodal(p, ex, n.getMxCombo(j), S, cabeza);
         momentoNodal(p, ey, n.getMyCombo(j), S, cabeza);
         momentoNodal(p, ez, n.getMzCombo(j), S, cabeza);
@@ -95,7 +96,7 @@ void cargaTransversal(double L, double a, double b, double S, const Eigen::Vecto
     glVertex3d(inicio.x(), inicio.y(), inicio.z());
     glVertex3d(fin.x(), fin.y(), fin.z());
     glEnd();
-    glColor3d(colorRotulo.r, colorRotulo.g, colorRotulo.b);
+    colorear(colorRotulo);
     drawNumFloat(0.05 * L, inicio.y(), inicio.z(), std::fabs(a), precision, escalaTexto, 1);
     drawNumFloat(0.95 * L, fin.y(), fin.z(), std::fabs(b), precision, escalaTexto, 3);
 }
@@ -133,7 +134,7 @@ void torsorDistribuido(double L, double t) {
         plotArcoXY(L / 40, -90, 180);
         drawFlecha(L / 1000, -L / 40 + L / 3000, 0, 0, -L / 40, 0, L / 80);
     }
-    glColor3d(kRotuloTorsor.r, kRotuloTorsor.g, kRotuloTorsor.b);
+    colorear(kRotuloTorsor);
     drawNumFloat(0.5 * L, L / 38, 0, std::fabs(t), precision, escalaTexto, 2);
 }
 
@@ -150,6 +151,7 @@ void cargasDeBarras(int j, double S, double cabeza) {
                          kCargaZ, kRotuloCargaZ, cabeza);
         cargaAxial(L, b.getFxIniCombo(j), b.getFxFinCombo(j), S, cabeza);
         torsorDistribuido(L, b.getTCombo(j));
+        plotCargasTramo(b, j, S, cabeza);
     }
 }
 

@@ -1,18 +1,50 @@
 #include "visor/dibujoComun.h"
 
-#include <GL/gl.h>
+#include <GL/freeglut.h>
 
 #include <algorithm>
 #include <cstdio>
 
 #include "visor/estadoVisor.h"
+#include "visor/rotulos.h"
 
-void pincel(const Color& c, double ancho) {
-    glColor3d(c.r, c.g, c.b);
-    glLineWidth(static_cast<GLfloat>(ancho));
+namespace {
+
+int ordenDeCombo = 0;
+
+// Hues of the second, third ... active combinations, all far from the
+// drawings' own browns, ochres and blues.
+const Color tonos[] = {{0.2, 0.8, 1.0}, {1.0, 0.3, 0.8}, {0.4, 1.0, 0.3},
+                       {1.0, 0.6, 0.1}, {0.7, 0.5, 1.0}, {1.0, 1.0, 0.4}};
+constexpr int cantidadTonos = sizeof tonos / sizeof tonos[0];
+
+const Color& tono(int orden) { return tonos[(orden - 1) % cantidadTonos]; }
+
+}  // namespace
+
+TinteDeCombo::TinteDeCombo(int orden) : anterior_(ordenDeCombo) { ordenDeCombo = orden; }
+TinteDeCombo::~TinteDeCombo() { ordenDeCombo = anterior_; }
+
+Color conTinte(const Color& c) {
+    if (ordenDeCombo <= 0) return c;
+    // The drawing's brightness (its largest component), never so dark that the
+    // hue is lost on the black background.
+    const double brillo = std::max({c.r, c.g, c.b, 0.5});
+    const Color& t = tono(ordenDeCombo);
+    return {t.r * brillo, t.g * brillo, t.b * brillo};
 }
 
-bool switchEncendido(int k) { return flags[k] % 2 != 0; }
+Color colorDeCombo(int orden) { return orden <= 0 ? Color{0, 1, 0.2} : tono(orden); }
+
+void colorear(const Color& c) {
+    const Color t = conTinte(c);
+    glColor3d(t.r, t.g, t.b);
+}
+
+void pincel(const Color& c, double ancho) {
+    colorear(c);
+    glLineWidth(static_cast<GLfloat>(ancho));
+}
 
 namespace {
 
@@ -25,10 +57,34 @@ bool visibleEn(const Eigen::VectorXi& lista, int i) {
 bool nudoVisible(int i) { return visibleEn(nudosAislados, i); }
 bool barraVisible(int i) { return visibleEn(barrasAisladas, i); }
 
-MatrizGuardada::MatrizGuardada() { glPushMatrix(); }
-MatrizGuardada::~MatrizGuardada() { glPopMatrix(); }
+void esfera(double r) {
+    static GLuint lista = 0;
+    GLint compilando = 0;
+    glGetIntegerv(GL_LIST_INDEX, &compilando);
+    if (lista == 0 && compilando == 0) {
+        lista = glGenLists(1);
+        glNewList(lista, GL_COMPILE);
+        glutSolidSphere(1.0, 12, 12);
+        glEndList();
+    }
+    glPushMatrix();
+    glScaled(r, r, r);
+    if (lista != 0) {
+        glCallList(lista);
+    } else {
+        glutSolidSphere(1.0, 12, 12);  // asked first while another list is being compiled
+    }
+    glPopMatrix();
+}
+
+MatrizGuardada::MatrizGuardada() : barraDeRotulos_(getBarraDeRotulos()) { glPushMatrix(); }
+MatrizGuardada::~MatrizGuardada() {
+    glPopMatrix();
+    setBarraDeRotulos(barraDeRotulos_);
+}
 
 void entrarMarcoBarra(const objBarra3d& b, double x, double y, double z) {
+    setBarraDeRotulos(&b);
     glTranslated(x, y, z);
     glRotated(b.getGammaDeg(), 0, 0, 1);
     glRotated(b.getBetaDeg(), 0, 1, 0);
@@ -38,5 +94,5 @@ void entrarMarcoBarra(const objBarra3d& b, double x, double y, double z) {
 std::string textoFijo(double valor, int decimales) {
     char texto[100];
     std::snprintf(texto, sizeof texto, "%.*f", std::max(decimales, 0), valor);
-    return texto;
+    return registrandoRotulos() ? numeroLegible(texto) : std::string(texto);
 }

@@ -3,6 +3,9 @@
 // deflected axis through 21 points.
 #include <GL/freeglut.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "modelo/globales.h"
 #include "visor/dibujoComun.h"
 #include "visor/elementosPlot.h"
@@ -19,28 +22,51 @@ Eigen::Vector3d traslacion(const objNudo3d& n, int j) {
     return {n.getDesplazamientoX(j), n.getDesplazamientoY(j), n.getDesplazamientoZ(j)};
 }
 
+Eigen::Vector3d giro(const objNudo3d& n, int j) {
+    return {n.getGiroX(j), n.getGiroY(j), n.getGiroZ(j)};
+}
+
+// Largest translation and rotation of the combination over all nodes: a value a
+// thousand-millionth of these is the rounding residue of the solve (such as
+// -4.4e-18 where the structure does not move), and is shown as 0.
+struct Referencia {
+    double traslacion = 0, giro = 0;
+};
+
+Referencia referencia(int j) {
+    Referencia r;
+    for (int i = 0; i < noNudos; ++i) {
+        r.traslacion = std::max(r.traslacion, traslacion(nudo[i], j).cwiseAbs().maxCoeff());
+        r.giro = std::max(r.giro, giro(nudo[i], j).cwiseAbs().maxCoeff());
+    }
+    return r;
+}
+
+double sinResiduo(double v, double mayor) { return std::fabs(v) <= 1e-9 * mayor ? 0.0 : v; }
+
 // The six displacements, one per line under a header, upright in a plane
 // parallel to global X-Z.
-void valoresNudo(const objNudo3d& n, int j, double r) {
+void valoresNudo(const objNudo3d& n, int j, double r, const Referencia& ref) {
     const double e = escalaTexto;
     drawTextoEscalado(r, e, 0, "Ux, Uy, Uz ,Gx, Gy, Gz", e, 1);
-    const double valores[6] = {n.getDesplazamientoX(j), n.getDesplazamientoY(j),
-                               n.getDesplazamientoZ(j), n.getGiroX(j),
-                               n.getGiroY(j),           n.getGiroZ(j)};
+    const Eigen::Vector3d t = traslacion(n, j), g = giro(n, j);
+    const double valores[6] = {sinResiduo(t.x(), ref.traslacion), sinResiduo(t.y(), ref.traslacion),
+                               sinResiduo(t.z(), ref.traslacion), sinResiduo(g.x(), ref.giro),
+                               sinResiduo(g.y(), ref.giro),       sinResiduo(g.z(), ref.giro)};
     for (int k = 0; k < 6; ++k) drawNumSci(r, -k * e, 0, valores[k], precision, e, 1);
 }
 
-void nudoDesplazado(const objNudo3d& n, int j, double s) {
+void nudoDesplazado(const objNudo3d& n, int j, double s, const Referencia& ref) {
     const Eigen::Vector3d p = Eigen::Vector3d(n.getX(), n.getY(), n.getZ()) + s * traslacion(n, j);
     const double r = diagonal / 300;
     MatrizGuardada m;
     glTranslated(p.x(), p.y(), p.z());
     glRotated(90, 1, 0, 0);  // text x along global X, text y along global Z
-    glColor3d(kDeformada.r, kDeformada.g, kDeformada.b);
-    glutSolidSphere(r, 12, 12);
-    if (switchEncendido(14)) {
+    colorear(kDeformada);
+    esfera(r);
+    if (interruptorEncendido(verValores)) {
         pincel(kValores, 1);
-        valoresNudo(n, j, r);
+        valoresNudo(n, j, r, ref);
     }
 }
 
@@ -66,8 +92,9 @@ void barraDeformada(const objBarra3d& b, int j, double s) {
 }  // namespace
 
 void plotDeformada(int j, double s) {
+    const Referencia ref = referencia(j);
     for (int i = 0; i < noNudos; ++i)
-        if (nudoVisible(i)) nudoDesplazado(nudo[i], j, s);
+        if (nudoVisible(i)) nudoDesplazado(nudo[i], j, s, ref);
     for (int i = 0; i < noBarras; ++i)
         if (barraVisible(i)) barraDeformada(barra[i], j, s);
 }

@@ -6,6 +6,7 @@
 #include "visor/elementosPlot.h"
 #include "visor/estadoVisor.h"
 #include "visor/primitivas.h"
+#include "visor/rotulos.h"
 
 namespace {
 
@@ -38,13 +39,13 @@ void plotEjes() {
 }
 
 void plotNudos() {
-    if (!switchEncendido(16)) return;
+    if (!interruptorEncendido(verEsferas)) return;
     for (int i = 0; i < noNudos; ++i) {
         if (!nudoVisible(i)) continue;
         MatrizGuardada m;
         glTranslated(nudo[i].getX(), nudo[i].getY(), nudo[i].getZ());
         pincel(kNudo, 1);
-        glutSolidSphere(diagonal / 300, 12, 12);
+        esfera(diagonal / 300);
     }
 }
 
@@ -102,6 +103,8 @@ void plotTagBarras(double h) {
         if (!barraVisible(i)) continue;
         const Eigen::Vector3d c = puntoMedio(barra[i]);
         const double o = separacionRotulo();
+        MatrizGuardada m;
+        setBarraDeRotulos(&barra[i]);
         pincel(kRotuloBarra, 1);
         drawNumFloatFacing(c.x() + o, c.y() + o, c.z() + o, barra[i].getNoBarraUsuario(), 0, h,
                            2);
@@ -117,6 +120,10 @@ void plotSecciones(double h) {
         if (b.getBoolSeccion()) {
             const Eigen::Vector3d c = puntoMedio(b);
             const double o = separacionRotulo();
+            MatrizGuardada m;
+            setBarraDeRotulos(&b);
+            // On the line under the member number, which is written at the same point.
+            RenglonDeRotulos renglon(1.3);
             pincel(kRotuloBarra, 1);
             drawTextoEscaladoFacing(c.x() + o, c.y() + o, c.z() + o,
                                     b.getNombreDeSeccion().c_str(), h, 2);

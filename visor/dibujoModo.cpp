@@ -39,7 +39,7 @@ void nudoDesplazado(int k, int i, double s) {
     MatrizGuardada m;
     glTranslated(p.x(), p.y(), p.z());
     pincel(kModo, 1);
-    glutSolidSphere(diagonal / 300, 12, 12);
+    esfera(diagonal / 300);
 }
 
 // Drawn in the member's frame from its displaced start node, as the deformed shape.
@@ -69,7 +69,7 @@ void plotModo(int k, double amplitud) {
         return;
     }
     const double s = escalaDeForma(k, amplitud);
-    if (switchEncendido(16)) {
+    if (interruptorEncendido(verEsferas)) {
         for (int i = 0; i < noNudos; ++i)
             if (nudoVisible(i)) nudoDesplazado(k, i, s);
     }
@@ -83,15 +83,4 @@ std::string textoModo(int k) {
     std::snprintf(texto, sizeof texto, "Modo %d: f = %.4g Hz, T = %.4g s", k + 1,
                   resultadosModales.frecuencias(k), resultadosModales.periodos(k));
     return texto;
-}
-
-void plotRotuloModo(int k) {
-    // The overlay's frame: at depth 2.41 the view spans just under +-1 (see plotDialogo).
-    MatrizGuardada m;
-    glLoadIdentity();
-    glTranslatef(0.0f, 0.0f, -2.41f);
-    glColor3f(0.0f, 1.0f, 0.0f);
-    glRasterPos3f(-0.98f, 0.92f, 0.0f);
-    const std::string texto = textoModo(k);
-    glutBitmapString(GLUT_BITMAP_HELVETICA_12, reinterpret_cast<const unsigned char*>(texto.c_str()));
 }

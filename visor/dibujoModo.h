@@ -1,5 +1,5 @@
 // Drawing of one natural mode: the model displaced along the mode shape, and
-// the overlay line that names the mode with its frequency and period.
+// the overlay's line that names the mode with its frequency and period.
 #pragma once
 
 #include <string>
@@ -13,6 +13,3 @@ void plotModo(int k, double amplitud);
 
 // "Modo 1: f = 2.5 Hz, T = 0.4 s" for mode k (from 0).
 std::string textoModo(int k);
-
-// The overlay line of mode k, top left of the window.
-void plotRotuloModo(int k);

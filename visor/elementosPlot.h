@@ -9,6 +9,7 @@ void plotTagNudos(double h);
 void plotTagBarras(double h);
 void plotSecciones(double h);
 void plotApoyos(double s);
+void plotEjesLocales();
 
 // Loads and results of combination j.
 void plotCarga(int j, double escala);
@@ -18,4 +19,5 @@ void plotCortanteY(int j, double escala);
 void plotMomentoY(int j, double escala);
 void plotCortanteZ(int j, double escala);
 void plotMomentoZ(int j, double escala);
+void plotTorsion(int j, double escala);
 void plotReacciones(int j);

@@ -13,3 +13,5 @@ std::string dialogo = "Comando:";
 int numeroComboCoincidente = -1;
 Eigen::VectorXi nudosAislados;
 Eigen::VectorXi barrasAisladas;
+
+bool interruptorEncendido(int entrada) { return flags[entrada] % 2 != 0; }

@@ -1,17 +1,28 @@
 #include "visor/funcionPlot.h"
 
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
 #include <GL/freeglut.h>
 
+#include "analisis/leerYResolver.h"
+#include "modelo/funcionLeerArchivo.h"
 #include "modelo/globales.h"
 #include "visor/aislamiento.h"
 #include "visor/animacionModo.h"
 #include "visor/camara.h"
+#include "visor/captura.h"
 #include "visor/combos.h"
 #include "visor/consolaComandos.h"
 #include "visor/dialogo.h"
+#include "visor/dibujoComun.h"
 #include "visor/elementosPlot.h"
+#include "visor/encuadre.h"
 #include "visor/estadoVisor.h"
+#include "visor/pasadaGuardada.h"
 #include "visor/proyeccion.h"
+#include "visor/seleccion.h"
 #include "visor/teclado.h"
 
 namespace {
@@ -23,35 +34,94 @@ struct DibujoDeResultado {
 
 // Drawn in this order; the switches exclude one another, so at most one is on.
 const DibujoDeResultado dibujosDeResultado[] = {
-    {3, [](int j) { plotDeformada(j, escalaDef); }},
-    {4, [](int j) { plotAxial(j, escalaN); }},
-    {5, [](int j) { plotCortanteY(j, escalaVy); }},
-    {6, [](int j) { plotMomentoY(j, escalaMy); }},
-    {7, [](int j) { plotCarga(j, escalaCarga); }},
-    {8, [](int j) { plotReacciones(j); }},
-    {10, [](int j) { plotCortanteZ(j, escalaVz); }},
-    {11, [](int j) { plotMomentoZ(j, escalaMz); }},
+    {verDeformada, [](int j) { plotDeformada(j, escalaDef); }},
+    {verAxial, [](int j) { plotAxial(j, escalaN); }},
+    {verCortanteY, [](int j) { plotCortanteY(j, escalaVy); }},
+    {verMomentoY, [](int j) { plotMomentoY(j, escalaMy); }},
+    {verCargas, [](int j) { plotCarga(j, escalaCarga); }},
+    {verReacciones, [](int j) { plotReacciones(j); }},
+    {verCortanteZ, [](int j) { plotCortanteZ(j, escalaVz); }},
+    {verMomentoZ, [](int j) { plotMomentoZ(j, escalaMz); }},
+    {verTorsion, [](int j) { plotTorsion(j, escalaT); }},
 };
 
-bool encendido(int entrada) { return flags[entrada] % 2 != 0; }
+PasadaGuardada pasadaModelo, pasadaResultados;
 
 void dibujarModelo() {
-    if (encendido(12)) plotEjes();
+    if (interruptorEncendido(verEjes)) plotEjes();
     if (noNudos != 0) plotNudos();
     if (noBarras != 0) plotBarras();
-    if (encendido(0)) plotTagNudos(escalaTexto);
-    if (encendido(1)) plotTagBarras(escalaTexto);
-    if (encendido(2)) plotSecciones(escalaTexto);
-    if (encendido(9)) plotApoyos(escalaApoyo);
+    if (interruptorEncendido(verNumerosNudos)) plotTagNudos(escalaTexto);
+    if (interruptorEncendido(verNumerosBarras)) plotTagBarras(escalaTexto);
+    if (interruptorEncendido(verSecciones)) plotSecciones(escalaTexto);
+    if (interruptorEncendido(verApoyos)) plotApoyos(escalaApoyo);
+    if (interruptorEncendido(verEjesLocales)) plotEjesLocales();
 }
 
+// A failed solve leaves zero results, which would draw as believable diagrams
+// (the members' fixed-end moments): only the loads, which are input, are drawn.
+bool seDibujaConFallo(int interruptor) { return interruptor == verCargas; }
+
+// The k-th active combination is drawn in the k-th hue (the first in the
+// drawings' own colours).
 void dibujarResultados() {
+    const bool fallo = analisisFallido(getResultadoAnalisis());
     for (const DibujoDeResultado& d : dibujosDeResultado) {
-        if (!encendido(d.interruptor)) continue;
+        if (!interruptorEncendido(d.interruptor)) continue;
+        if (fallo && !seDibujaConFallo(d.interruptor)) continue;
+        int orden = 0;
         for (int j = 0; j < combosDibujables(); ++j) {
-            if (comboActivo(j)) d.dibujar(j);
+            if (!comboActivo(j)) continue;
+            TinteDeCombo tinte(orden++);
+            d.dibujar(j);
         }
     }
+}
+
+// Sizes tied to the camera distance (label offsets, arrow heads) are kept while
+// the distance stays within a step of 25 %.
+double escalonDeDistancia() { return std::floor(std::log(std::max(distCamObj, 1e-300)) / std::log(1.25)); }
+
+void anadirVisibilidad(std::vector<double>& c) {
+    c.insert(c.end(), nudosAislados.data(), nudosAislados.data() + nudosAislados.size());
+    c.insert(c.end(), barrasAisladas.data(), barrasAisladas.data() + barrasAisladas.size());
+}
+
+// What the model pass reads that can change between frames.
+std::vector<double> claveModelo() {
+    std::vector<double> c = {static_cast<double>(getGeneracionModelo()),
+                             static_cast<double>(noNudos), static_cast<double>(noBarras),
+                             escalaTexto, escalaApoyo, diagonal, escalonDeDistancia()};
+    for (int e : {verEjes, verEsferas, verNumerosNudos, verNumerosBarras, verSecciones, verApoyos,
+                  verEjesLocales}) {
+        c.push_back(interruptorEncendido(e));
+    }
+    anadirVisibilidad(c);
+    return c;
+}
+
+// What the results pass reads that can change between frames.
+std::vector<double> claveResultados() {
+    std::vector<double> c = {static_cast<double>(getGeneracionModelo()),
+                             static_cast<double>(analisisFallido(getResultadoAnalisis())),
+                             escalaTexto, escalaDef, escalaN, escalaVy, escalaMy, escalaVz,
+                             escalaMz, escalaT, escalaCarga, static_cast<double>(precision),
+                             diagonal, escalonDeDistancia()};
+    for (int f : flags) c.push_back(f % 2);
+    anadirVisibilidad(c);
+    return c;
+}
+
+// freeglut callbacks that move the camera or pick, then ask for a frame.
+void ratonBoton(int boton, int estado, int x, int y) {
+    if (boton == 2 && estado == 0) seleccionarEn(x, y);
+    mouseButton(boton, estado, x, y);
+    glutPostRedisplay();
+}
+
+void ratonMovimiento(int x, int y) {
+    mouseMove(x, y);
+    glutPostRedisplay();
 }
 
 }  // namespace
@@ -67,24 +137,35 @@ void funcionPlot(int argc, char** argv) {
     mostrarTodo();
     avisarCombosNoMostrables();
     funcionFronteraGraf();
+    // Frames are drawn only when something changed: no idle callback.
     glutDisplayFunc(draw);
     glutReshapeFunc(changeSize);
-    glutIdleFunc(draw);
-    glutMouseFunc(mouseButton);
-    glutMotionFunc(mouseMove);
+    glutMouseFunc(ratonBoton);
+    glutMotionFunc(ratonMovimiento);
     glutKeyboardFunc(teclado);
     glutSpecialFunc(tecladoEspecial);
     glutMainLoop();
 }
 
 void draw() {
+    const auto inicio = std::chrono::steady_clock::now();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     aplicarProyeccion();
     aplicarCamara();
-    plotDialogo();
-    dibujarModelo();
-    dibujarResultados();
+    const bool modeloNuevo = pasadaModelo.actualizar(claveModelo(), dibujarModelo);
+    if (pasadaResultados.actualizar(claveResultados(), dibujarResultados) || modeloNuevo) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    pasadaModelo.dibujar();
+    pasadaResultados.dibujar();
+    // A new phase every frame: kept out of the passes, which would recompile each time.
     dibujarModoAnimado();
+    dibujarRotulos({&pasadaModelo.rotulos(), &pasadaResultados.rotulos()});
+    plotDialogo();
+    const bool capturada = atenderCaptura();
     glFlush();
     glutSwapBuffers();
+    if (capturada) glutPostRedisplay();  // to show the reply
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    if (s > 1.0) std::fprintf(stderr, "velmora3d: dibujo preparado en %.1f s\n", s);
 }

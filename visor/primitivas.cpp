@@ -8,6 +8,7 @@
 
 #include "modelo/globales.h"
 #include "visor/estadoVisor.h"
+#include "visor/rotulos.h"
 
 namespace {
 
@@ -62,8 +63,14 @@ void girarHaciaLaCamara() {
     glRotatef(static_cast<GLfloat>(90.0 - phi), 1.0f, 0.0f, 0.0f);
 }
 
+// While the window keeps a drawing pass, texts become labels drawn each frame on
+// the screen's plane instead (rotulos.h).
 void textoEnMarco(double x, double y, double z, const char* texto, double h, int alineacion,
                   bool mirarCamara) {
+    if (registrandoRotulos()) {
+        registrarRotulo(x, y, z, texto, h, alineacion);
+        return;
+    }
     const std::size_t n = std::strlen(texto);
     abrirMarcoDeTexto(x, y, z, h);
     if (mirarCamara && alineacionConocida(alineacion)) {
@@ -86,6 +93,9 @@ TextoNumero formatear(double valor, int decimales, char notacion) {
                   decimales < 0 ? 0 : decimales);
     TextoNumero t;
     std::snprintf(t.c, sizeof t.c, formato, valor);
+    if (registrandoRotulos()) {
+        std::snprintf(t.c, sizeof t.c, "%s", numeroLegible(t.c).c_str());
+    }
     return t;
 }
 

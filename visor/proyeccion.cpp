@@ -1,16 +1,43 @@
 #include "visor/proyeccion.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <GL/glu.h>
 
+#include "modelo/globales.h"
 #include "visor/estadoVisor.h"
 
 namespace {
 
-double aspecto = 1000.0 / 800.0;  // width / height of the window
+int ancho = 1000, alto = 800;
+
+double tangenteMitadCampo() { return std::tan(campoVisionGrados / 2 * PI / 180); }
 
 }  // namespace
+
+int anchoVentana() { return ancho; }
+int altoVentana() { return alto; }
+
+// The view as gluLookAt builds it: forward towards the centre, right = forward x
+// up (Z), and the screen's up = right x forward.
+PuntoPantalla aPantalla(const Eigen::Vector3d& p) {
+    const Eigen::Vector3d ojo(xCam, yCam, zCam), centro(xCentroObj, yCentroObj, zCentroObj);
+    const Eigen::Vector3d adelante = (centro - ojo).normalized();
+    const Eigen::Vector3d derecha = adelante.cross(Eigen::Vector3d::UnitZ()).normalized();
+    const Eigen::Vector3d arriba = derecha.cross(adelante);
+    const Eigen::Vector3d q = p - ojo;
+    const double z = q.dot(adelante);
+    if (z <= 0) return {0, 0, z};
+    const double t = tangenteMitadCampo();
+    const double aspecto = static_cast<double>(ancho) / alto;
+    return {(q.dot(derecha) / (z * t * aspecto) + 1) / 2 * ancho,
+            (q.dot(arriba) / (z * t) + 1) / 2 * alto, z};
+}
+
+double unidadesPorPixel(double profundidad) {
+    return 2 * profundidad * tangenteMitadCampo() / alto;
+}
 
 PlanosRecorte planosDeRecorte(double distancia, double diagonal) {
     // Everything drawn lies within about a diagonal of the centre; four times the
@@ -23,11 +50,9 @@ PlanosRecorte planosDeRecorte(double distancia, double diagonal) {
     return {cerca, 1000.0 * escala};
 }
 
-void changeSize(int ancho, int alto) {
-    if (alto == 0) {
-        alto = 1;
-    }
-    aspecto = static_cast<double>(ancho) / static_cast<double>(alto);
+void changeSize(int nuevoAncho, int nuevoAlto) {
+    ancho = std::max(nuevoAncho, 1);
+    alto = std::max(nuevoAlto, 1);
     glViewport(0, 0, ancho, alto);
     aplicarProyeccion();
 }
@@ -36,7 +61,7 @@ void aplicarProyeccion() {
     const PlanosRecorte p = planosDeRecorte(distCamObj, diagonal);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluPerspective(45.0, aspecto, p.cerca, p.lejos);
+    gluPerspective(campoVisionGrados, static_cast<double>(ancho) / alto, p.cerca, p.lejos);
     glMatrixMode(GL_MODELVIEW);
 }
 

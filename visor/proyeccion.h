@@ -1,6 +1,26 @@
 // Perspective projection and view transform of the window.
 #pragma once
 
+#include <Eigen/Dense>
+
+// Vertical field of view of the window, degrees.
+constexpr double campoVisionGrados = 45.0;
+
+// Window size in pixels as the last reshape gave it (1000 x 800 before any).
+int anchoVentana();
+int altoVentana();
+
+// Where the camera shows a model point: pixels from the window's bottom-left
+// corner, and the point's distance in front of the eye along the view (zero or
+// negative: at or behind the eye, where x and y mean nothing).
+struct PuntoPantalla {
+    double x, y, profundidad;
+};
+PuntoPantalla aPantalla(const Eigen::Vector3d& p);
+
+// Model units that one pixel spans at a distance `profundidad` in front of the eye.
+double unidadesPorPixel(double profundidad);
+
 struct PlanosRecorte {
     double cerca, lejos;
 };

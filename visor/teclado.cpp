@@ -5,6 +5,7 @@
 #include <GL/freeglut.h>
 
 #include "visor/consolaComandos.h"
+#include "visor/encuadre.h"
 #include "visor/reinicio.h"
 
 void teclado(unsigned char tecla, int, int) {
@@ -17,5 +18,10 @@ void teclado(unsigned char tecla, int, int) {
 void tecladoEspecial(int tecla, int, int) {
     if (tecla == GLUT_KEY_F5) {
         reiniciarAnalisis();
+    } else if (tecla == GLUT_KEY_HOME) {
+        encuadrarModelo();
+    } else {
+        return;
     }
+    glutPostRedisplay();
 }

@@ -192,8 +192,9 @@ TEST(Camara, BotonesQueMuevenYQueNo) {
     EXPECT_EQ(centro(), c0);
 }
 
-// Left drag: eye and centre move together 0.01 units per pixel, right-drag along the
-// camera's horizontal left direction and down-drag along its up direction.
+// Left drag: eye and centre move together as many units as a pixel spans at the
+// centre's distance, right-drag along the camera's horizontal left direction and
+// down-drag along its up direction.
 TEST(Camara, DesplazaOjoYCentroJuntos) {
     cargarNudos("1 10 4 3");
     funcionFronteraGraf();
@@ -201,12 +202,13 @@ TEST(Camara, DesplazaOjoYCentroJuntos) {
     const Eigen::Vector3d d = camara() - centro();
     const Eigen::Vector3d izquierda = Eigen::Vector3d(d.y(), -d.x(), 0).normalized();
     const Eigen::Vector3d arriba = izquierda.cross(d).normalized();
+    const double u = unidadesPorPixel(d.norm());
     struct Caso {
         int dx, dy;
         Eigen::Vector3d esperado;
     };
-    for (const Caso& c : std::vector<Caso>{{100, 0, izquierda}, {0, 50, 0.5 * arriba},
-                                           {-30, 0, -0.3 * izquierda}}) {
+    for (const Caso& c : std::vector<Caso>{{100, 0, 100 * u * izquierda}, {0, 50, 50 * u * arriba},
+                                           {-30, 0, -30 * u * izquierda}}) {
         const Eigen::Vector3d c0 = centro(), e0 = camara();
         arrastrar(0, 500, 400, 500 + c.dx, 400 + c.dy);
         EXPECT_LT((centro() - c0 - c.esperado).norm(), 1e-12);

@@ -154,8 +154,8 @@ combo: ELU  1.0 D
     ASSERT_EQ(nudosAislados.size(), 7);
     EXPECT_EQ(visibles(barrasAisladas, true), (std::set<int>{7, 12}));
     EXPECT_EQ(visibles(nudosAislados, false), (std::set<int>{2, 3, 6, 7}));
-    EXPECT_EQ(flags[6] % 2, 1);
-    EXPECT_EQ(flags[100] % 2, 1);
+    EXPECT_EQ(flags[verMomentoY] % 2, 1);
+    EXPECT_EQ(flags[primerCombo] % 2, 1);
     EXPECT_EQ(dialogo, "Ingrese Comando:");
 
     // Back to two members: the lists shrink with the model.
@@ -225,8 +225,8 @@ puntual: D  0 0 -1  0 0 0  2
     EXPECT_EQ(dialogo,
               "El visor solo muestra los primeros 100 combos; C101 no se puede activar. "
               "Ingrese Comando:");
-    EXPECT_EQ(flags[199], 1);
-    for (int e = 100; e < 199; ++e) EXPECT_EQ(flags[e], 0) << e;
+    EXPECT_EQ(flags[primerCombo + 99], 1);
+    for (int e = primerCombo; e < primerCombo + 99; ++e) EXPECT_EQ(flags[e], 0) << e;
     EXPECT_FALSE(comboActivo(101));
 
     testing::internal::CaptureStdout();

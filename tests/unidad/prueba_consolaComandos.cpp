@@ -33,8 +33,6 @@ combo: VIENTO  1.0 D  1.0 W
 combo: SERV  1.0 D
 )";
 
-const int interruptoresDeResultado[] = {3, 4, 5, 6, 7, 8, 10, 11};
-
 class ConsolaVisor : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -62,7 +60,7 @@ protected:
         return procesarTecla(13, 0);
     }
 
-    static bool encendido(int entrada) { return flags[entrada] % 2 != 0; }
+    static bool encendido(int entrada) { return interruptorEncendido(entrada); }
 };
 
 struct FilaInterruptor {
@@ -74,27 +72,27 @@ struct FilaInterruptor {
 
 // The switch rows of the chain, with the reply after the first and the second time.
 const std::vector<FilaInterruptor> filasInterruptor = {
-    {"plotEjes", 12, "Ingrese Comando:", "Ingrese Comando:"},
-    {"tagNudos", 0, "Ingrese Comando:", "Ingrese Comando:"},
-    {"tagBarras", 1, "Ingrese Comando:", "Ingrese Comando:"},
-    {"secciones", 2, "Ingrese Comando:", "Ingrese Comando:"},
-    {"plotDef", 3, "Deformaciones Activadas. Ingrese Comando:",
+    {"plotEjes", verEjes, "Ingrese Comando:", "Ingrese Comando:"},
+    {"tagNudos", verNumerosNudos, "Ingrese Comando:", "Ingrese Comando:"},
+    {"tagBarras", verNumerosBarras, "Ingrese Comando:", "Ingrese Comando:"},
+    {"secciones", verSecciones, "Ingrese Comando:", "Ingrese Comando:"},
+    {"plotDef", verDeformada, "Deformaciones Activadas. Ingrese Comando:",
      "Deformaciones Desactivadas. Ingrese Comando:"},
-    {"plotN", 4, "Fuerzas Axiales Activadas. Ingrese Comando:",
+    {"plotN", verAxial, "Fuerzas Axiales Activadas. Ingrese Comando:",
      "Fuerzas Axiales Desactivadas. Ingrese Comando:"},
-    {"plotVy", 5, "Fuerzas Cortantes Y Activadas. Ingrese Comando:",
+    {"plotVy", verCortanteY, "Fuerzas Cortantes Y Activadas. Ingrese Comando:",
      "Fuerzas Cortantes Y Desactivadas. Ingrese Comando:"},
-    {"plotMy", 6, "Momentos Flectores Y Activados. Ingrese Comando:",
+    {"plotMy", verMomentoY, "Momentos Flectores Y Activados. Ingrese Comando:",
      "Momentos Flectores Y Desactivados. Ingrese Comando:"},
-    {"plotCarga", 7, "Graficacion de Cargas Activada. Ingrese Comando:",
+    {"plotCarga", verCargas, "Graficacion de Cargas Activada. Ingrese Comando:",
      "Graficacion de Cargas Desactivada. Ingrese Comando:"},
-    {"plotR", 8, "Graficacion de Reacciones Activada. Ingrese Comando:",
+    {"plotR", verReacciones, "Graficacion de Reacciones Activada. Ingrese Comando:",
      "Graficacion de Reacciones Desactivada. Ingrese Comando:"},
-    {"plotVz", 10, "Fuerzas Cortantes Z Activadas. Ingrese Comando:",
+    {"plotVz", verCortanteZ, "Fuerzas Cortantes Z Activadas. Ingrese Comando:",
      "Fuerzas Cortantes Z Desactivadas. Ingrese Comando:"},
-    {"plotMz", 11, "Momentos Flectores Z Activados. Ingrese Comando:",
+    {"plotMz", verMomentoZ, "Momentos Flectores Z Activados. Ingrese Comando:",
      "Momentos Flectores Z Desactivados. Ingrese Comando:"},
-    {"plotApoyos", 9, "Graficacion de Apoyos Activada. Ingrese Comando:",
+    {"plotApoyos", verApoyos, "Graficacion de Apoyos Activada. Ingrese Comando:",
      "Graficacion de Apoyos Desactivada. Ingrese Comando:"},
 };
 
@@ -102,7 +100,8 @@ const std::vector<FilaInterruptor> filasInterruptor = {
 
 TEST_F(ConsolaVisor, ArrancaConApoyosEjesValoresOrdenadasYEsferasEncendidos) {
     for (int e = 0; e < 200; ++e) {
-        const bool esperado = e == 9 || e == 12 || e == 14 || e == 15 || e == 16;
+        const bool esperado = e == verApoyos || e == verEjes || e == verValores ||
+                              e == verOrdenadas || e == verEsferas;
         EXPECT_EQ(encendido(e), esperado) << "entrada " << e;
     }
 }
@@ -127,7 +126,7 @@ TEST_F(ConsolaVisor, CadaComandoDeInterruptorLoConmutaYResponde) {
 // Each result command clears the other seven; plotApoyos touches none of them.
 TEST_F(ConsolaVisor, LosDibujosDeResultadoSeExcluyen) {
     for (const FilaInterruptor& f : filasInterruptor) {
-        if (f.entrada == 9 || f.entrada == 12 || f.entrada <= 2) continue;
+        if (f.entrada == verApoyos || f.entrada == verEjes || f.entrada <= verSecciones) continue;
         SCOPED_TRACE(f.comando);
         for (int e : interruptoresDeResultado) flags[e] = 1;
         flags[f.entrada] = 0;
@@ -138,21 +137,21 @@ TEST_F(ConsolaVisor, LosDibujosDeResultadoSeExcluyen) {
     }
     linea("plotDef");
     linea("plotMz");
-    EXPECT_FALSE(encendido(3));
-    EXPECT_TRUE(encendido(11));
+    EXPECT_FALSE(encendido(verDeformada));
+    EXPECT_TRUE(encendido(verMomentoZ));
 }
 
 TEST_F(ConsolaVisor, NoTagsApagaLasTresEtiquetasSeaCualSeaSuEstado) {
-    flags[0] = 1;
-    flags[1] = 4;
-    flags[2] = 7;
+    flags[verNumerosNudos] = 1;
+    flags[verNumerosBarras] = 4;
+    flags[verSecciones] = 7;
     linea("noTags");
-    EXPECT_EQ(flags[0], 0);
-    EXPECT_EQ(flags[1], 0);
-    EXPECT_EQ(flags[2], 0);
+    EXPECT_EQ(flags[verNumerosNudos], 0);
+    EXPECT_EQ(flags[verNumerosBarras], 0);
+    EXPECT_EQ(flags[verSecciones], 0);
     EXPECT_EQ(dialogo, "Ingrese Comando:");
     linea("tagNudos");
-    EXPECT_TRUE(encendido(0));
+    EXPECT_TRUE(encendido(verNumerosNudos));
 }
 
 TEST_F(ConsolaVisor, UnaLineaDesconocidaSoloSeBorra) {
@@ -172,26 +171,26 @@ TEST_F(ConsolaVisor, LasDosPreguntasYLosComandosQueLasInterrumpen) {
     struct Caso {
         std::vector<std::string> lineas;
         std::string dialogoFinal;
-        std::vector<int> encendidos;  // among 8 and 100..102
+        std::vector<int> encendidos;  // among verReacciones and the three combinations
         int barrasVisibles;
     };
     const std::string activado = "Combo Activado/Desactivado, OK. Ingrese Comando:";
     const std::vector<Caso> casos = {
         {{"combo"}, dialogoCombo, {}, 3},
-        {{"combo", "VIENTO"}, activado, {101}, 3},
+        {{"combo", "VIENTO"}, activado, {primerCombo + 1}, 3},
         {{"combo", "VIENTO", "combo", "VIENTO"}, activado, {}, 3},
-        {{"combo", "ELU", "combo", "SERV"}, activado, {100, 102}, 3},
+        {{"combo", "ELU", "combo", "SERV"}, activado, {primerCombo, primerCombo + 2}, 3},
         {{"combo", "elu"}, "el combo no existe. Ingrese Comando:", {}, 3},
         {{"combo", ""}, "el combo no existe. Ingrese Comando:", {}, 3},
-        {{"combo", "plotR"}, "Graficacion de Reacciones Activada. Ingrese Comando:", {8}, 3},
+        {{"combo", "plotR"}, "Graficacion de Reacciones Activada. Ingrese Comando:", {verReacciones}, 3},
         {{"combo", "combo"}, dialogoCombo, {}, 3},
         {{"combo", "aislar"}, dialogoAislar, {}, 3},
         {{"combo", "noAislar"}, "Ingrese Comando:", {}, 3},
         {{"aislar"}, dialogoAislar, {}, 3},
         {{"aislar", "7"}, "Ingrese Comando:", {}, 1},
         {{"aislar", "combo"}, dialogoCombo, {}, 3},
-        {{"aislar", "combo", "ELU"}, activado, {100}, 3},
-        {{"aislar", "plotR"}, "Graficacion de Reacciones Activada. Ingrese Comando:", {8}, 3},
+        {{"aislar", "combo", "ELU"}, activado, {primerCombo}, 3},
+        {{"aislar", "plotR"}, "Graficacion de Reacciones Activada. Ingrese Comando:", {verReacciones}, 3},
         {{"aislar", "7", "noAislar"}, "Ingrese Comando:", {}, 3},
         {{"aislar", "aislar"}, dialogoAislar, {}, 0},
     };
@@ -202,7 +201,7 @@ TEST_F(ConsolaVisor, LasDosPreguntasYLosComandosQueLasInterrumpen) {
         SetUp();
         for (const auto& l : c.lineas) linea(l);
         EXPECT_EQ(dialogo, c.dialogoFinal);
-        for (int e : {8, 100, 101, 102}) {
+        for (int e : {+verReacciones, primerCombo + 0, primerCombo + 1, primerCombo + 2}) {
             const bool esperado =
                 std::find(c.encendidos.begin(), c.encendidos.end(), e) != c.encendidos.end();
             EXPECT_EQ(encendido(e), esperado) << "entrada " << e;
@@ -244,7 +243,7 @@ TEST_F(ConsolaVisor, TeclasDeEdicion) {
     procesarTecla(8, 0);
     teclear("N");
     procesarTecla(13, 0);
-    EXPECT_TRUE(encendido(4));
+    EXPECT_TRUE(encendido(verAxial));
 }
 
 TEST_F(ConsolaVisor, AltConTFNConmutaAlInstanteSinEnter) {
@@ -253,7 +252,8 @@ TEST_F(ConsolaVisor, AltConTFNConmutaAlInstanteSinEnter) {
         int entrada;
     };
     for (const Caso& c : std::vector<Caso>{
-             {'t', 14}, {'T', 14}, {'f', 15}, {'F', 15}, {'n', 16}, {'N', 16}}) {
+             {'t', verValores},   {'T', verValores},   {'f', verOrdenadas},
+             {'F', verOrdenadas}, {'n', verEsferas},   {'N', verEsferas}}) {
         const int antes = flags[c.entrada];
         procesarTecla(c.tecla, modificadorAlt);
         EXPECT_EQ(flags[c.entrada], antes + 1) << c.tecla;
@@ -261,7 +261,7 @@ TEST_F(ConsolaVisor, AltConTFNConmutaAlInstanteSinEnter) {
     }
     procesarTecla('x', modificadorAlt);
     procesarTecla('t', modificadorAlt | modificadorShift);
-    EXPECT_EQ(flags[14], 3);
+    EXPECT_EQ(flags[verValores], 3);
 }
 
 // '+' multiplies by 1.1 the scale of the diagram that is on, '-' divides; Shift

@@ -64,7 +64,7 @@ TEST_P(ConsolaLineaRara, EnAmbasPreguntasNoRompeNada) {
     teclear("combo");
     teclear(GetParam().texto);
     EXPECT_EQ(dialogo, "el combo no existe. Ingrese Comando:");
-    EXPECT_EQ(flags[100], 0);
+    EXPECT_EQ(flags[primerCombo], 0);
 
     teclear("aislar");
     teclear(GetParam().texto);
@@ -123,7 +123,7 @@ TEST(ReinicioConArchivoEstropeado, VacioDanadoOBorrado) {
         teclear("combo");
         teclear("ELU");  // looked up in whatever model is now loaded
     }
-    EXPECT_EQ(flags[6] % 2, 1);  // the switches survive every reload
+    EXPECT_EQ(flags[verMomentoY] % 2, 1);  // the switches survive every reload
     std::filesystem::remove(ruta);
 }
 

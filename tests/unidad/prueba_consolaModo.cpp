@@ -11,6 +11,7 @@
 #include "analisis/resultadosModales.h"
 #include "cargarModelo.h"
 #include "visor/aislamiento.h"
+#include "visor/cadenaComandos.h"
 #include "visor/comandoModo.h"
 #include "visor/consolaComandos.h"
 #include "visor/estadoVisor.h"
@@ -63,23 +64,23 @@ TEST_F(ConsolaModo, PreguntaElModoLoAnimaYLoApaga) {
         std::vector<std::string> lineas;
         std::string dialogoFinal;
         int modo;                     // modoAnimado() at the end
-        std::vector<int> encendidos;  // among the result switches 3, 8 and 17
+        std::vector<int> encendidos;  // among verDeformada, verReacciones and verModo
     };
     const std::string fin = " Ingrese Comando:";
     const std::vector<Caso> casos = {
         {{"plotModo"}, dialogoModo, 0, {}},
-        {{"plotModo", "2"}, "Modo 2 animado." + fin, 2, {17}},
+        {{"plotModo", "2"}, "Modo 2 animado." + fin, 2, {verModo}},
         {{"plotModo", "2", "plotModo", "2"}, "Animación del modo 2 desactivada." + fin, 0, {}},
-        {{"plotModo", "2", "plotModo", "3"}, "Modo 3 animado." + fin, 3, {17}},
+        {{"plotModo", "2", "plotModo", "3"}, "Modo 3 animado." + fin, 3, {verModo}},
         {{"plotModo", "4"}, "el modo 4 no existe (hay 3)." + fin, 0, {}},
         {{"plotModo", "0"}, "el modo 0 no existe (hay 3)." + fin, 0, {}},
         {{"plotModo", "2b"}, "el modo 2b no existe (hay 3)." + fin, 0, {}},
         {{"plotModo", ""}, "el modo  no existe (hay 3)." + fin, 0, {}},
-        {{"plotModo", "plotR"}, "Graficacion de Reacciones Activada." + fin, 0, {8}},
+        {{"plotModo", "plotR"}, "Graficacion de Reacciones Activada." + fin, 0, {verReacciones}},
         {{"plotModo", "combo"}, dialogoCombo, 0, {}},
         {{"plotModo", "plotModo"}, dialogoModo, 0, {}},
-        {{"plotModo", "1", "plotDef"}, "Deformaciones Activadas." + fin, 0, {3}},
-        {{"plotDef", "plotModo", "1"}, "Modo 1 animado." + fin, 1, {17}},
+        {{"plotModo", "1", "plotDef"}, "Deformaciones Activadas." + fin, 0, {verDeformada}},
+        {{"plotDef", "plotModo", "1"}, "Modo 1 animado." + fin, 1, {verModo}},
         {{"aislar", "plotModo"}, dialogoModo, 0, {}},
         {{"combo", "plotModo"}, dialogoModo, 0, {}},
     };
@@ -91,12 +92,16 @@ TEST_F(ConsolaModo, PreguntaElModoLoAnimaYLoApaga) {
         for (const auto& l : c.lineas) linea(l);
         EXPECT_EQ(dialogo, c.dialogoFinal);
         EXPECT_EQ(modoAnimado(), c.modo);
-        for (int e : {3, 8, interruptorModo}) {
+        for (int e : {+verDeformada, +verReacciones, +verModo}) {
             const bool esperado =
                 std::find(c.encendidos.begin(), c.encendidos.end(), e) != c.encendidos.end();
             EXPECT_EQ(encendido(e), esperado) << "entrada " << e;
         }
         EXPECT_EQ(barrasAisladas.sum(), 3);  // "plotModo" is never read as a member list
+        EXPECT_EQ(respuestaDesconocido(), "");  // every line was taken by a row
+        if (c.modo != 0) {
+            EXPECT_EQ(pistaCombo(), "");  // a mode needs no combination
+        }
     }
 }
 

@@ -63,3 +63,34 @@ int profundidadModelview() {
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &d);
     return d;
 }
+
+CapturaVentana capturarVentana(const std::function<void()>& dibujo) {
+    static std::vector<GLfloat> b(1 << 20);
+    glFeedbackBuffer(static_cast<GLsizei>(b.size()), GL_3D_COLOR, b.data());
+    glRenderMode(GL_FEEDBACK);
+    dibujo();
+    const GLint n = glRenderMode(GL_RENDER);
+    EXPECT_GE(n, 0);
+    auto vertice = [&](GLint i) {
+        return Vertice{{b[i], b[i + 1], b[i + 2]}, {b[i + 3], b[i + 4], b[i + 5]}};
+    };
+    CapturaVentana c;
+    for (GLint i = 0; i < n;) {
+        const GLfloat t = b[i++];
+        if (t == GL_LINE_TOKEN || t == GL_LINE_RESET_TOKEN) {
+            c.lineas.push_back({vertice(i), vertice(i + 7)});
+            i += 14;
+        } else if (t == GL_POLYGON_TOKEN) {
+            i += 1 + 7 * static_cast<int>(b[i]);
+        } else if (t == GL_BITMAP_TOKEN) {
+            c.mapasDeBits.push_back(vertice(i));
+            i += 7;
+        } else if (t == GL_PASS_THROUGH_TOKEN) {
+            i += 1;
+        } else {
+            i += 7;
+        }
+    }
+    return c;
+}
+

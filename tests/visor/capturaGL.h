@@ -25,3 +25,16 @@ Captura capturar(const std::function<void()>& dibujo, double R = 1000.0);
 
 // Depth of the modelview matrix stack right now.
 int profundidadModelview();
+
+// Feedback in window coordinates under the projection and modelview in force
+// (the window's own camera), for whole frames and the overlay.
+struct Vertice {
+    Eigen::Vector3d p, color;
+};
+
+struct CapturaVentana {
+    std::vector<std::pair<Vertice, Vertice>> lineas;
+    std::vector<Vertice> mapasDeBits;
+};
+
+CapturaVentana capturarVentana(const std::function<void()>& dibujo);

@@ -21,46 +21,6 @@
 
 namespace {
 
-// Feedback in window coordinates under the window's own projection and camera.
-struct Vertice {
-    Eigen::Vector3d p, color;
-};
-
-struct CapturaVentana {
-    std::vector<std::pair<Vertice, Vertice>> lineas;
-    std::vector<Vertice> mapasDeBits;
-};
-
-CapturaVentana capturarVentana(const std::function<void()>& dibujo) {
-    static std::vector<GLfloat> b(1 << 20);
-    glFeedbackBuffer(static_cast<GLsizei>(b.size()), GL_3D_COLOR, b.data());
-    glRenderMode(GL_FEEDBACK);
-    dibujo();
-    const GLint n = glRenderMode(GL_RENDER);
-    EXPECT_GE(n, 0);
-    auto vertice = [&](GLint i) {
-        return Vertice{{b[i], b[i + 1], b[i + 2]}, {b[i + 3], b[i + 4], b[i + 5]}};
-    };
-    CapturaVentana c;
-    for (GLint i = 0; i < n;) {
-        const GLfloat t = b[i++];
-        if (t == GL_LINE_TOKEN || t == GL_LINE_RESET_TOKEN) {
-            c.lineas.push_back({vertice(i), vertice(i + 7)});
-            i += 14;
-        } else if (t == GL_POLYGON_TOKEN) {
-            i += 1 + 7 * static_cast<int>(b[i]);
-        } else if (t == GL_BITMAP_TOKEN) {
-            c.mapasDeBits.push_back(vertice(i));
-            i += 7;
-        } else if (t == GL_PASS_THROUGH_TOKEN) {
-            i += 1;
-        } else {
-            i += 7;
-        }
-    }
-    return c;
-}
-
 Eigen::Matrix4d matrizGL(GLenum cual) {
     GLdouble m[16];
     glGetDoublev(cual, m);
@@ -186,7 +146,7 @@ TEST(VistaCamara, ElDialogoMuestraRespuestaLineaYCombos) {
     nudo[0].setCombo("ELU", 1.0, "D");
     nudo[0].setCombo("SERV", 1.0, "D");
     iniciarInterruptores();
-    flags[101] = 1;
+    flags[primerCombo + 1] = 1;
     dialogo = "Ingrese Comando:";
     comando = "plo";
     changeSize(1000, 800);
@@ -227,7 +187,7 @@ TEST(VistaCamara, UnCuadroCompletoDejaLaPilaComoEstaba) {
     barra.clear();
     noCombos = 0;
     iniciarInterruptores();
-    flags[0] = flags[6] = 1;
+    flags[verNumerosNudos] = flags[verMomentoY] = 1;
     ajustarListasVisibles();
     funcionFronteraGraf();
     changeSize(1000, 800);

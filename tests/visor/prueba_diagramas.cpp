@@ -98,8 +98,8 @@ protected:
 TEST_F(Diagramas, PoligonalYOrdenadasDelLadoQueTocaConLosValoresDeFormaCerrada) {
     for (const Fila& f : filas()) {
         SCOPED_TRACE(f.nombre);
-        flags[14] = 0;
-        flags[15] = 0;
+        flags[verValores] = 0;
+        flags[verOrdenadas] = 0;
         const int antes = profundidadModelview();
         Captura c = capturar([&] { f.plot(0, s); }, 100);
         EXPECT_EQ(profundidadModelview(), antes);
@@ -113,7 +113,7 @@ TEST_F(Diagramas, PoligonalYOrdenadasDelLadoQueTocaConLosValoresDeFormaCerrada) 
             EXPECT_TRUE(esta) << p.transpose();
         }
 
-        flags[15] = 1;
+        flags[verOrdenadas] = 1;
         c = capturar([&] { f.plot(0, s); }, 100);
         EXPECT_EQ(c.segmentos.size(), 41u);
         const auto ordenadas = deColor(c, f.ordenada);
@@ -126,7 +126,7 @@ TEST_F(Diagramas, PoligonalYOrdenadasDelLadoQueTocaConLosValoresDeFormaCerrada) 
 TEST_F(Diagramas, RotulosEnLosExtremosYEnElPuntoDeCortanteNulo) {
     for (const Fila& f : filas()) {
         SCOPED_TRACE(f.nombre);
-        flags[15] = 0;
+        flags[verOrdenadas] = 0;
         const Captura c = capturar([&] { f.plot(0, s); }, 100);
         const Captura esperados = rotulosEsperados(f);
         ASSERT_FALSE(esperados.segmentos.empty());
@@ -141,13 +141,13 @@ TEST_F(Diagramas, RotulosEnLosExtremosYEnElPuntoDeCortanteNulo) {
 TEST_F(Diagramas, SinCargaDistribuidaNoHayRotuloCentral) {
     // The cantilever's shear is constant (10 along local -y everywhere).
     barrasAisladas << 0, 1;
-    flags[15] = 0;
+    flags[verOrdenadas] = 0;
     for (auto plot : {plotCortanteY, plotMomentoY}) {
         const Captura sinValores = [&] {
-            flags[14] = 0;
+            flags[verValores] = 0;
             return capturar([&] { plot(0, s); }, 100);
         }();
-        flags[14] = 1;
+        flags[verValores] = 1;
         const Captura c = capturar([&] { plot(0, s); }, 100);
         const double vy = barra[1].getSolicitacionVy(0, 21)(1, 0);
         const double m0 = barra[1].getSolicitacionMy(0, 21)(1, 0);
@@ -180,7 +180,7 @@ TEST_F(Diagramas, BarraOcultaNoCambiaElDibujoDeLaSiguiente) {
 }
 
 TEST_F(Diagramas, EscalaCeroLlevaLaPoligonalAlEjeYConservaLosRotulos) {
-    flags[15] = 0;
+    flags[verOrdenadas] = 0;
     const Captura c = capturar([] { plotMomentoY(0, 0); }, 100);
     for (const SegmentoCapturado& t : deColor(c, V(0.7, 0.2, 0))) {
         EXPECT_NEAR(t.a.y(), 0, 1e-4);
@@ -192,8 +192,8 @@ TEST_F(Diagramas, EscalaCeroLlevaLaPoligonalAlEjeYConservaLosRotulos) {
 
 TEST_F(Diagramas, DosCombinacionesSeSuperponenEnLosMismosColores) {
     // Combination DOBLE doubles every load: its mid-span moment is -50.
-    flags[14] = 0;
-    flags[15] = 0;
+    flags[verValores] = 0;
+    flags[verOrdenadas] = 0;
     const Captura c = capturar(
         [] {
             plotMomentoY(0, s);

@@ -10,8 +10,8 @@
 
 void prepararVisor(double diagonalModelo, double distanciaCamara) {
     for (int& f : flags) f = 0;
-    for (int k : {9, 12, 14, 15, 16}) flags[k] = 1;
-    flags[100] = 1;
+    for (int k : {verApoyos, verEjes, verValores, verOrdenadas, verEsferas}) flags[k] = 1;
+    flags[primerCombo] = 1;
     nudosAislados = Eigen::VectorXi::Ones(noNudos);
     barrasAisladas = Eigen::VectorXi::Ones(noBarras);
     diagonal = diagonalModelo;

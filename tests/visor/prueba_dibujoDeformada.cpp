@@ -96,7 +96,7 @@ TEST_F(DibujoDeformada, SinValoresYElementosOcultos) {
         {1, {1, 1, 1}, {0, 0}, true, true, false},
     };
     for (const Caso& k : casos) {
-        flags[14] = k.valores;
+        flags[verValores] = k.valores;
         nudosAislados = Eigen::Map<const Eigen::VectorXi>(k.nudos.data(), 3);
         barrasAisladas = Eigen::Map<const Eigen::VectorXi>(k.barras.data(), 2);
         const Captura c = deformada(0, s);
@@ -107,7 +107,7 @@ TEST_F(DibujoDeformada, SinValoresYElementosOcultos) {
 }
 
 TEST_F(DibujoDeformada, DosCombinacionesSeSuperponenEnElMismoColor) {
-    flags[14] = 0;
+    flags[verValores] = 0;
     const Captura c = capturar(
         [] {
             plotDeformada(0, s);

@@ -62,14 +62,14 @@ TEST_F(DibujoModelo, EsferasDeNudosSegunSwitchYAislamiento) {
         int esferas;
     } casos[] = {{1, {1, 1, 1}, 3}, {1, {1, 0, 1}, 2}, {0, {1, 1, 1}, 0}};
     for (const Caso& k : casos) {
-        flags[16] = k.switch16;
+        flags[verEsferas] = k.switch16;
         nudosAislados = Eigen::Map<const Eigen::VectorXi>(k.visibles.data(), 3);
         EXPECT_EQ(capturar(plotNudos, 100).poligonos, k.esferas * unaEsfera);
     }
 }
 
 TEST_F(DibujoModelo, NumerosDeNudoSinEsferasPeroNoDeNudosOcultos) {
-    flags[16] = 0;
+    flags[verEsferas] = 0;
     nudosAislados << 1, 0, 1;
     const Captura c = capturar([] { plotTagNudos(0.2); }, 100);
     const double o = distCamObj / 200;

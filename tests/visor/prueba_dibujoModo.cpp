@@ -9,9 +9,13 @@
 #include "modelo/globales.h"
 #include "prueba_dibujoComun.h"
 #include "visor/animacionModo.h"
+#include "visor/cadenaComandos.h"
 #include "visor/comandoModo.h"
+#include "visor/consolaComandos.h"
+#include "visor/dialogo.h"
 #include "visor/dibujoModo.h"
 #include "visor/estadoVisor.h"
+#include "visor/proyeccion.h"
 
 namespace {
 
@@ -75,7 +79,7 @@ TEST_F(DibujoModo, AmplitudNulaElementosOcultosYModoInexistente) {
         EXPECT_NEAR(t.b.z(), 0, 1e-6);
     }
     barrasAisladas << 0, 1;
-    flags[16] = 0;
+    flags[verEsferas] = 0;
     const Captura c = modo(0, 0.4);
     EXPECT_EQ(deColor(c, kModo).size(), 20u);
     EXPECT_EQ(c.poligonos, 0);
@@ -83,17 +87,34 @@ TEST_F(DibujoModo, AmplitudNulaElementosOcultosYModoInexistente) {
     EXPECT_TRUE(modo(-1, 0.4).segmentos.empty());
 }
 
-// The overlay names the mode with its frequency and period, one bitmap glyph
-// per character.
+// While a mode is animated the overlay names it with its frequency and period
+// in green at the top left, one bitmap glyph per character; stopped, the line
+// is gone.
 TEST_F(DibujoModo, RotuloConModoFrecuenciaYPeriodo) {
     char esperado[120];
     std::snprintf(esperado, sizeof esperado, "Modo 2: f = %.4g Hz, T = %.4g s",
                   resultadosModales.frecuencias(1), resultadosModales.periodos(1));
     EXPECT_EQ(textoModo(1), esperado);
     EXPECT_NEAR(resultadosModales.periodos(1) * resultadosModales.frecuencias(1), 1, 1e-12);
-    const Captura c = capturar([] { plotRotuloModo(1); }, 100);
-    EXPECT_EQ(c.mapasDeBits, static_cast<int>(textoModo(1).size()));
     EXPECT_EQ(textoModo(5), "");
+
+    const auto verdesArribaALaIzquierda = [] {
+        int n = 0;
+        for (const Vertice& v : capturarVentana([] { plotDialogo(); }).mapasDeBits)
+            n += v.p.x() < 400 && v.p.y() > 700 && v.color == Eigen::Vector3d(0, 1, 0);
+        return n;
+    };
+    changeSize(1000, 800);
+    for (const char* linea : {"plotModo", "2"}) {
+        comando = linea;
+        ejecutarCadenaComandos();
+    }
+    ASSERT_EQ(modoAnimado(), 2);
+    EXPECT_EQ(verdesArribaALaIzquierda(), static_cast<int>(textoModo(1).size()));
+    flags[verModo] = 0;
+    EXPECT_EQ(verdesArribaALaIzquierda(), 0);
+    comando.clear();
+    dialogo = dialogoInicial;
 }
 
 // One swing every segundosPorOscilacion, peaking at a tenth of the diagonal

@@ -1,0 +1,32 @@
+// The model read and solved, as the program does at start and on F5, with the
+// outcome kept: whether the file gave a model, whether every combination was
+// solved, and the lines the reading and the solve printed, so that the window
+// can say why a model failed without anything printed differently.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+struct ResultadoAnalisis {
+    bool analizado = false;           // a leerYResolver has run (nothing failed before)
+    bool hayModelo = false;           // the file gave at least one node
+    bool resuelto = false;            // the solve succeeded for every combination
+    std::vector<std::string> lineas;  // what the reading and the solve printed
+};
+
+// funcionLeerArchivo, funcionSolve, then funcionModal (which does nothing
+// unless the file asks for modes). Standard output receives exactly what they
+// print; the same lines are kept in the result.
+void leerYResolver();
+
+// The outcome of the last leerYResolver.
+const ResultadoAnalisis& getResultadoAnalisis();
+
+// Whether the last analysis left something the window must report.
+bool analisisFallido(const ResultadoAnalisis& r);
+
+// The first lines (at most `maximo`) that explain a failure: from the solver's
+// "Error:" line on when the solve failed, otherwise the lines that are not
+// progress lines of the loader. Empty when the model was read and solved.
+std::vector<std::string> mensajeDeFallo(const ResultadoAnalisis& r, std::size_t maximo);

@@ -1,0 +1,197 @@
+// The window for real work, drawn whole by the display callback: failures on the
+// overlay after F5, labels never mirrored, zeros as 0, the colours of a second
+// combination, and the picture written by captura.
+#include <GL/freeglut.h>
+#include <png.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "capturaGL.h"
+#include "modelo/globales.h"
+#include "visor/aislamiento.h"
+#include "visor/camara.h"
+#include "visor/captura.h"
+#include "visor/consolaComandos.h"
+#include "visor/dibujoComun.h"
+#include "visor/estadoVisor.h"
+#include "visor/funcionPlot.h"
+#include "visor/pasadaGuardada.h"
+#include "visor/primitivas.h"
+#include "visor/proyeccion.h"
+#include "visor/reinicio.h"
+
+namespace {
+
+// A portal with two combinations; DOBLE doubles every load.
+const char* const kPortico = R"(
+nudos: 1 0 0 0  2 0 0 3  3 4 0 3  4 4 0 0
+barras: 7 1 2  8 2 3  9 4 3
+seccionRectangular: V 0.3 0.5 2.0e7 0.2 24  7 8 9
+apoyo: 1 1 1 1 1 1  1 4
+distribuidaLocalY: D -10 -10  8
+combo: ELU 1.4 D
+combo: DOBLE 2.8 D
+precision: 2
+)";
+
+const Eigen::Vector3d kRojizo(0.7, 0.2, 0), kFallo(1, 0.2, 0.2);
+
+std::string ruta() {
+    return (std::filesystem::temp_directory_path() /
+            ("ventanaTrabajo" + std::to_string(::getpid()) + ".txt"))
+        .string();
+}
+
+// F5 on the file as `contenido` leaves it (nullptr: no file), then a frame with My
+// of the combinations in `combos` on, as any frame after the first is drawn.
+CapturaVentana recargarYDibujar(const char* contenido, std::initializer_list<int> combos) {
+    nombreArchivo = ruta();
+    std::filesystem::remove(nombreArchivo);
+    if (contenido) std::ofstream(nombreArchivo) << contenido;
+    testing::internal::CaptureStdout();
+    reiniciarAnalisis();
+    testing::internal::GetCapturedStdout();
+    std::filesystem::remove(nombreArchivo);
+    iniciarInterruptores();
+    flags[verMomentoY] = 1;
+    for (int j : combos) flags[primerCombo + j] = 1;
+    mostrarTodo();
+    funcionFronteraGraf();
+    changeSize(1000, 800);
+    draw();  // compiles the passes; the frame captured is one drawn from them
+    return capturarVentana([] { draw(); });
+}
+
+int cuantas(const std::vector<std::pair<Vertice, Vertice>>& lineas, const Eigen::Vector3d& color) {
+    int n = 0;
+    for (const auto& l : lineas) n += (l.first.color - color).norm() < 2e-3;
+    return n;
+}
+
+int cuantos(const std::vector<Vertice>& mapas, const Eigen::Vector3d& color) {
+    int n = 0;
+    for (const Vertice& v : mapas) n += (v.color - color).norm() < 2e-3;
+    return n;
+}
+
+}  // namespace
+
+// After F5 on a mechanism or a missing file the overlay says so in red at the top
+// left and no moment diagram is drawn (the zero results would look believable);
+// the next good F5 clears the message and draws the diagram again.
+TEST(VentanaTrabajo, FallosEnRojoTrasF5) {
+    std::ifstream f(std::string(VELMORA_MODELOS_PRUEBA) + "/solver_mecanismo.txt");
+    const std::string mecanismo((std::istreambuf_iterator<char>(f)), {});
+    for (const char* contenido : {mecanismo.c_str(), static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(contenido ? "mecanismo" : "sin archivo");
+        const CapturaVentana c = recargarYDibujar(contenido, {0});
+        EXPECT_GT(cuantos(c.mapasDeBits, kFallo), 20);
+        for (const Vertice& v : c.mapasDeBits) {
+            if ((v.color - kFallo).norm() < 2e-3) {
+                EXPECT_GT(v.p.y(), 600);
+            }
+        }
+        EXPECT_EQ(cuantas(c.lineas, kRojizo), 0);
+    }
+    const CapturaVentana bien = recargarYDibujar(kPortico, {0});
+    EXPECT_EQ(cuantos(bien.mapasDeBits, kFallo), 0);
+    EXPECT_GT(cuantas(bien.lineas, kRojizo), 0);
+}
+
+// From the second active combination on, the diagram is drawn in a hue of its own
+// and the combination list shows that name in it; the first keeps its colours.
+TEST(VentanaTrabajo, ColoresDeUnSegundoCombo) {
+    const CapturaVentana c = recargarYDibujar(kPortico, {0, 1});
+    Color segundo;
+    {
+        TinteDeCombo tinte(1);
+        segundo = conTinte({0.7, 0.2, 0});
+    }
+    const Eigen::Vector3d otro(segundo.r, segundo.g, segundo.b);
+    EXPECT_GT((otro - kRojizo).norm(), 0.3);
+    EXPECT_EQ(cuantas(c.lineas, kRojizo), 60);  // 20 segments on each of 3 members
+    EXPECT_EQ(cuantas(c.lineas, otro), 60);
+    const Color lista = colorDeCombo(1);
+    EXPECT_EQ(cuantos(c.mapasDeBits, Eigen::Vector3d(lista.r, lista.g, lista.b)),
+              static_cast<int>(std::string("DOBLE").size()));
+    EXPECT_EQ(cuantos(c.mapasDeBits, Eigen::Vector3d(0, 1, 0.2)), 3);  // ELU, the first
+}
+
+// A text written in a member's plane is drawn on the screen's plane: seen from the
+// front or from the back, an "L" has its foot to the right of its stem (text
+// direction along the screen's +x) and its stem going up. A value that rounds to
+// zero is written 0.
+TEST(VentanaTrabajo, RotulosNuncaEspejadosYCeros) {
+    recargarYDibujar(kPortico, {});
+    for (double lado : {-1.0, 1.0}) {
+        SCOPED_TRACE(lado);
+        xCam = 2;
+        yCam = 20 * lado;
+        zCam = 1.5;
+        PasadaGuardada pasada;
+        const CapturaVentana c = capturarVentana([&] {
+            aplicarProyeccion();
+            aplicarCamara();
+            pasada.actualizar({lado}, [] {
+                glColor3d(1, 1, 1);
+                glPushMatrix();
+                glRotated(90, 1, 0, 0);  // the plane x-z, seen mirrored from +y
+                drawTextoEscalado(2, 1.5, 0, "L", 0.8, 1);
+                glColor3d(0, 1, 1);
+                drawNumFloat(0, 0, 0, -0.001, 2, 0.5, 1);
+                glPopMatrix();
+            });
+            dibujarRotulos({&pasada.rotulos()});
+        });
+        ASSERT_EQ(pasada.rotulos().size(), 2u);
+        EXPECT_EQ(pasada.rotulos()[1].texto, "0");
+        double pieMin = 1e9, pieMax = -1e9, fusteX = 0, fusteArriba = -1e9, pieY = 0;
+        for (const auto& l : c.lineas) {
+            if ((l.first.color - Eigen::Vector3d(1, 1, 1)).norm() > 1e-3) continue;
+            const Eigen::Vector3d d = l.second.p - l.first.p;
+            if (std::abs(d.y()) < 1e-3) {  // the foot
+                pieMin = std::min({pieMin, l.first.p.x(), l.second.p.x()});
+                pieMax = std::max({pieMax, l.first.p.x(), l.second.p.x()});
+                pieY = l.first.p.y();
+            } else if (std::abs(d.x()) < 1e-3) {  // the stem
+                fusteX = l.first.p.x();
+                fusteArriba = std::max(l.first.p.y(), l.second.p.y());
+            }
+        }
+        EXPECT_NEAR(pieMin, fusteX, 0.5);
+        EXPECT_GT(pieMax, fusteX + 5);
+        EXPECT_GT(fusteArriba, pieY + 5);
+    }
+}
+
+// "captura FILE.png" writes the frame just drawn: a PNG of the window's size whose
+// pixels show the members' grey.
+TEST(VentanaTrabajo, CapturaEscribeElPngDeLaVentana) {
+    recargarYDibujar(kPortico, {});
+    changeSize(320, 240);
+    const std::string png = ruta() + ".png";
+    pedirCaptura(png);
+    draw();
+    EXPECT_FALSE(capturaPendiente());
+    EXPECT_EQ(dialogo.rfind("Captura guardada en " + png, 0), 0u) << dialogo;
+    png_image imagen{};
+    imagen.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&imagen, png.c_str()));
+    imagen.format = PNG_FORMAT_RGB;
+    std::vector<unsigned char> pixeles(PNG_IMAGE_SIZE(imagen));
+    ASSERT_TRUE(png_image_finish_read(&imagen, nullptr, pixeles.data(), 0, nullptr));
+    EXPECT_EQ(imagen.width, 320u);
+    EXPECT_EQ(imagen.height, 240u);
+    int gris = 0;
+    for (std::size_t i = 0; i + 2 < pixeles.size(); i += 3)
+        gris += std::abs(pixeles[i] - 128) <= 1 && pixeles[i] == pixeles[i + 1] &&
+                pixeles[i] == pixeles[i + 2];
+    EXPECT_GT(gris, 50);
+    std::filesystem::remove(png);
+    dialogo = dialogoInicial;
+    changeSize(1000, 800);
+}
