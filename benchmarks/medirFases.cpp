@@ -1,5 +1,7 @@
 // Times each phase of one load-and-solve on a model and the peak memory:
-//   medirFases MODELO.txt [CARPETA]   (with CARPETA also the CSV tables)
+//   medirFases MODELO.txt [CARPETA [completas|envolventes]]
+// With CARPETA also the CSV tables: those of every combination (completas, by
+// default) or the envelopes, as velmora3d --tablas writes them.
 // The phases are the solver's own steps, called one by one.
 #include <sys/resource.h>
 
@@ -17,6 +19,8 @@
 #include "analisis/particion.h"
 #include "analisis/reacciones.h"
 #include "analisis/tablasEstructura.h"
+#include "resultados/envolventes.h"
+#include "resultados/tablasEnvolventes.h"
 #include "resultados/tablasResultados.h"
 #include "modelo/funcionLeerArchivo.h"
 #include "modelo/globales.h"
@@ -52,9 +56,11 @@ Medida medirDesde(Reloj::time_point& inicio, double& cpuInicio) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    reiniciarConPaginasGrandes(argv);  // as the program itself runs
+    // As the program itself runs.
+    reiniciarConPaginasGrandes(argv);
+    conservarMemoriaLiberada();
     if (argc < 2) {
-        std::cerr << "Uso: medirFases MODELO.txt [CARPETA]\n";
+        std::cerr << "Uso: medirFases MODELO.txt [CARPETA [completas|envolventes]]\n";
         return 2;
     }
     nombreArchivo = argv[1];
@@ -91,7 +97,10 @@ int main(int argc, char** argv) {
 
     if (argc > 2) {
         std::filesystem::create_directories(argv[2]);
-        escribirTablas(argv[2], estacionesPorBarra);
+        if (argc > 3 && std::string(argv[3]) == "envolventes")
+            escribirEnvolventes(argv[2], calcularEnvolventes());
+        else
+            escribirTablas(argv[2], estacionesPorBarra);
         fases.emplace_back("escritura", medirDesde(t, cpu));
     }
     (void)salida;

@@ -248,7 +248,6 @@ private:
     claseCargasTramo cargasTramo;
     Eigen::MatrixXd cargasEquivLocales;
     Eigen::MatrixXd cargasEquivGlobales;
-    Eigen::MatrixXd desplazGlobales;
     Eigen::MatrixXd desplazLocales;
     Eigen::MatrixXd fuerzasExtremos;
     Eigen::VectorXd aY, aZ, q1Y, q1Z, c1Y, c1Z, c2Y, c2Z, c3Y, c3Z, c4Y, c4Z;

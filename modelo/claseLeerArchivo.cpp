@@ -77,6 +77,22 @@ void claseLeerArchivo::setNombreArchivo(std::string nombre) {
 
 bool claseLeerArchivo::getArchivoLegible() const { return legible; }
 
+// A title may hold a word ending in a colon ("Obra: Torre Norte"); a tag is
+// followed by its numbers, after at most a name.
+std::string claseLeerArchivo::getEncabezado() const {
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const bool numeroCerca = (i + 1 < tokens.size() && esNumero(tokens[i + 1])) ||
+                                 (i + 2 < tokens.size() && esNumero(tokens[i + 2]));
+        if (tokens[i].back() != ':' || !numeroCerca) continue;
+        const char* const inicio = contenido.data();
+        std::string_view texto(inicio, static_cast<std::size_t>(tokens[i].data() - inicio));
+        while (!texto.empty() && esBlanco(texto.back())) texto.remove_suffix(1);
+        while (!texto.empty() && esBlanco(texto.front())) texto.remove_prefix(1);
+        return std::string(texto);
+    }
+    return "";
+}
+
 const claseLeerArchivo::Posiciones& claseLeerArchivo::ocurrencias(const std::string& etiqueta) {
     if (!esNumero(etiqueta)) {
         const auto encontrada = indice.find(etiqueta);

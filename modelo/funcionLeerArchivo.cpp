@@ -10,6 +10,7 @@
 #include "modelo/cargaModal.h"
 #include "modelo/cargaNudosBarras.h"
 #include "modelo/claseLeerArchivo.h"
+#include "modelo/ecoEntrada.h"
 #include "modelo/globales.h"
 
 namespace {
@@ -52,6 +53,8 @@ void funcionLeerArchivo() {
     if (!lector.getArchivoLegible())
         std::cout << "No se puede leer el archivo de datos \"" << nombreArchivo
                   << "\"; el modelo queda sin nudos ni barras" << std::endl;
+    ecoEntrada = EcoEntrada{};
+    ecoEntrada.encabezado = lector.getEncabezado();
 
     // Each table is checked (and its problems reported) before its line.
     const Eigen::MatrixXd tablaNudos = leerTablaNudos(lector);
@@ -99,4 +102,5 @@ void funcionLeerArchivo() {
 
     leerDatosModales(lector, nudos);
     leerAjustesVisor(lector);
+    ecoEntrada.combinaciones = combinaciones;
 }

@@ -1,7 +1,8 @@
 // velmora3d: linear static analysis of 3D rigid-jointed frames and an
 // interactive 3D view of the results.
 //
-//   velmora3d [MODELO.txt] [--resultados CARPETA [--estaciones N]]
+//   velmora3d [MODELO.txt] [--resultados CARPETA [--estaciones N]
+//             [--tablas completas|envolventes|ninguna] [--informe] [--vtk ARCHIVO.vtu]]
 //
 // Sequence: take the input path, clear the console, load, solve, natural
 // modes, then view (or, with --resultados, write the result tables and end).
@@ -13,9 +14,9 @@
 
 #include "analisis/leerYResolver.h"
 #include "resultados/resultados.h"
-#include "resultados/tablasResultados.h"
 #include "modelo/codigosSalida.h"
 #include "modelo/terminal.h"
+#include "resultados/tablasResultados.h"
 #include "modelo/globales.h"
 #include "modelo/numeros.h"
 #include "modelo/paginasGrandes.h"
@@ -38,6 +39,13 @@ void mostrarAyuda() {
         << "  --estaciones N        con --resultados: N estaciones regulares por barra en\n"
         << "                        solicitaciones.csv (de 2 a " << maxEstaciones
         << ", 21 si no se indica)\n"
+        << "  --tablas completas|envolventes|ninguna\n"
+        << "                        con --resultados: las tablas de cada combinación (por\n"
+        << "                        omisión), solo las envolventes (envolventes.csv,\n"
+        << "                        envolventeNudos.csv, envolventeReacciones.csv) o ninguna\n"
+        << "  --informe             con --resultados: escribe informe.html en CARPETA\n"
+        << "  --vtk ARCHIVO.vtu     con --resultados: escribe el modelo y sus resultados para\n"
+        << "                        ParaView\n"
         << "  --help                muestra esta ayuda\n"
         << "  --version             muestra la versión\n";
 }
@@ -46,56 +54,81 @@ struct Opciones {
     bool ayuda = false;
     bool version = false;
     bool lotes = false;
-    std::string carpeta;
-    int estaciones = estacionesPorBarra;
+    bool soloLotes = false;  // an option that only the batch mode takes
+    OpcionesResultados resultados;
     std::string error;
 };
 
-// The value after an option that takes one (argv[i]), or an error naming the
-// option and its value: its symbol in the usage line and its name in a sentence.
-bool valorDeOpcion(int argc, char** argv, int& i, const char* simbolo, const char* nombre,
-                   Opciones& op, std::string& valor) {
-    const std::string opcion = argv[i];
-    if (i == 1) {
-        op.error = "La primera opción debe ser la ruta del modelo: velmora3d MODELO.txt " + opcion +
-                   " " + simbolo;
-        return false;
-    }
-    if (i + 1 >= argc) {
-        op.error = "Falta " + std::string(nombre) + " después de " + opcion;
-        return false;
-    }
-    valor = argv[++i];
+bool leerTablas(const std::string& valor, TablasResultados& tablas) {
+    if (valor == "completas") tablas = TablasResultados::completas;
+    else if (valor == "envolventes") tablas = TablasResultados::envolventes;
+    else if (valor == "ninguna") tablas = TablasResultados::ninguna;
+    else return false;
     return true;
 }
 
 void leerEstaciones(const std::string& valor, Opciones& op) {
     int n = 0;
     if (leerEntero(valor, n) && std::to_string(n) == valor && n >= 2 && n <= maxEstaciones) {
-        op.estaciones = n;
+        op.resultados.estaciones = n;
         return;
     }
     op.error = "--estaciones necesita un número entero de 2 a " + std::to_string(maxEstaciones) +
                ", no " + valor;
 }
 
+// The value after option argv[i], or an error naming what is missing.
+bool valorDeOpcion(int argc, char** argv, int& i, const char* falta, Opciones& op,
+                   std::string& valor) {
+    if (i + 1 >= argc) {
+        op.error = falta;
+        return false;
+    }
+    valor = argv[++i];
+    return true;
+}
+
 Opciones leerOpciones(int argc, char** argv) {
     Opciones op;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        std::string valor;
         if (a == "--help" || a == "-h") {
             op.ayuda = true;
         } else if (a == "--version") {
             op.version = true;
         } else if (a == "--resultados") {
-            op.lotes = valorDeOpcion(argc, argv, i, "CARPETA", "la carpeta", op, op.carpeta);
-        } else if (a == "--estaciones") {
-            std::string valor;
-            if (valorDeOpcion(argc, argv, i, "N", "el número", op, valor)) leerEstaciones(valor, op);
+            if (i == 1) {
+                op.error = "La primera opción debe ser la ruta del modelo: velmora3d MODELO.txt "
+                           "--resultados CARPETA";
+            } else if (valorDeOpcion(argc, argv, i, "Falta la carpeta después de --resultados",
+                                     op, op.resultados.carpeta)) {
+                op.lotes = true;
+            }
+        } else if (a == "--estaciones" && i > 1) {
+            op.soloLotes = true;
+            if (valorDeOpcion(argc, argv, i, "Falta el número después de --estaciones", op, valor))
+                leerEstaciones(valor, op);
+        } else if (a == "--tablas" && i > 1) {
+            op.soloLotes = true;
+            if (valorDeOpcion(argc, argv, i, "Falta el valor después de --tablas", op, valor) &&
+                !leerTablas(valor, op.resultados.tablas))
+                op.error = "Valor de --tablas desconocido: " + valor +
+                           " (use completas, envolventes o ninguna)";
+        } else if (a == "--informe" && i > 1) {
+            op.soloLotes = true;
+            op.resultados.informe = true;
+        } else if (a == "--vtk" && i > 1) {
+            op.soloLotes = true;
+            valorDeOpcion(argc, argv, i, "Falta el archivo después de --vtk", op,
+                          op.resultados.vtk);
         } else if (i > 1 && a.rfind("--", 0) == 0) {
             op.error = "Opción desconocida: " + a + " (vea velmora3d --help)";
         }
     }
+    if (op.error.empty() && op.soloLotes && !op.lotes)
+        op.error = "--estaciones, --tablas, --informe y --vtk acompañan a --resultados CARPETA "
+                   "(vea velmora3d --help)";
     return op;
 }
 
@@ -103,6 +136,7 @@ Opciones leerOpciones(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     reiniciarConPaginasGrandes(argv);
+    conservarMemoriaLiberada();
     const Opciones op = leerOpciones(argc, argv);
     if (op.ayuda) {
         mostrarAyuda();
@@ -121,7 +155,7 @@ int main(int argc, char** argv) {
     limpiarConsola();
     leerYResolver();
     if (op.lotes) {
-        return funcionResultados(op.carpeta, op.estaciones);
+        return funcionResultados(op.resultados);
     }
     if (!hayPantalla()) {
         std::cout << "No se puede abrir una pantalla gráfica (DISPLAY). Para obtener los resultados "

@@ -13,7 +13,7 @@ public:
     EscritorCsv(const EscritorCsv&) = delete;
     EscritorCsv& operator=(const EscritorCsv&) = delete;
 
-    // A header row: one text field per column name.
+    // The header row: one text field per column name.
     void encabezado(std::initializer_list<const char*> columnas);
     void texto(const std::string& valor);
     void entero(int valor);

@@ -7,15 +7,34 @@
 
 #include "analisis/funcionSolve.h"
 #include "analisis/resultadosModales.h"
-#include "resultados/resumenModal.h"
-#include "resultados/resumenResultados.h"
-#include "resultados/tablasModales.h"
-#include "resultados/tablasResultados.h"
 #include "modelo/codigosSalida.h"
 #include "modelo/datosModales.h"
 #include "modelo/globales.h"
+#include "resultados/archivoVtk.h"
+#include "resultados/envolventes.h"
+#include "resultados/informeHtml.h"
+#include "resultados/resumenModal.h"
+#include "resultados/resumenResultados.h"
+#include "resultados/tablasEnvolventes.h"
+#include "resultados/tablasModales.h"
+#include "resultados/tablasResultados.h"
 
 namespace {
+
+// The model could be read; otherwise says why and gives the status.
+int revisarModelo() {
+    if (!std::ifstream(nombreArchivo)) {
+        std::cout << "Error: no se puede leer el archivo " << nombreArchivo << std::endl;
+        return salidaModeloIlegible;
+    }
+    if (noNudos == 0) {
+        std::cout << "Error: el modelo " << nombreArchivo
+                  << " no tiene nudos (falta la etiqueta nudos: o sus datos están incompletos)"
+                  << std::endl;
+        return salidaModeloIlegible;
+    }
+    return salidaCorrecta;
+}
 
 bool crearCarpeta(const std::string& directorio) {
     std::error_code error;
@@ -28,16 +47,65 @@ bool crearCarpeta(const std::string& directorio) {
     return true;
 }
 
-// The tables of one analysis; false, after saying which, when one cannot be written.
-bool escribir(const std::string& directorio, const std::string& fallida, const char* nombres) {
-    if (!fallida.empty()) {
-        std::cout << "Error: no se puede escribir " << fallida << " en la carpeta " << directorio
-                  << std::endl;
-        return false;
-    }
-    std::cout << "Tablas de resultados escritas en " << directorio << ": " << nombres
+bool escritas(const std::string& fallida, const std::string& directorio) {
+    if (fallida.empty()) return true;
+    std::cout << "Error: no se puede escribir " << fallida << " en la carpeta " << directorio
               << std::endl;
+    return false;
+}
+
+// What the options ask for from the solved combinations; the envelopes stay
+// for the summary. False, after saying what, when something cannot be written.
+bool escribirResultadosDeCargas(const OpcionesResultados& op, EnvolventesModelo& envolventes) {
+    const std::string& directorio = op.carpeta;
+    if (op.tablas == TablasResultados::completas) {
+        if (!escritas(escribirTablas(directorio, op.estaciones), directorio)) return false;
+        std::cout << "Tablas de resultados escritas en " << directorio
+                  << ": desplazamientos.csv, reacciones.csv, fuerzasExtremos.csv, "
+                     "solicitaciones.csv"
+                  << std::endl;
+    }
+    // The per-station tables are the only results that need no envelope.
+    if (op.tablas != TablasResultados::completas || op.informe) envolventes = calcularEnvolventes();
+    if (op.tablas == TablasResultados::envolventes) {
+        if (!escritas(escribirEnvolventes(directorio, envolventes), directorio)) return false;
+        std::cout << "Tablas de resultados escritas en " << directorio
+                  << ": envolventes.csv, envolventeNudos.csv, envolventeReacciones.csv"
+                  << std::endl;
+    }
+    if (!op.vtk.empty()) {
+        if (!escribirVtk(op.vtk)) {
+            std::cout << "Error: no se puede escribir el archivo de ParaView " << op.vtk
+                      << std::endl;
+            return false;
+        }
+        std::cout << "Archivo de ParaView escrito en " << op.vtk << std::endl;
+    }
+    if (op.informe) {
+        const std::string ruta = (std::filesystem::path(directorio) / "informe.html").string();
+        if (!escritas(escribirInforme(ruta, envolventes) ? "" : "informe.html", directorio))
+            return false;
+        std::cout << "Informe escrito en " << ruta << std::endl;
+    }
     return true;
+}
+
+// The mode tables go with any tables; "--tablas ninguna" leaves them out too.
+bool escribirResultadosModales(const OpcionesResultados& op) {
+    if (op.tablas == TablasResultados::ninguna) return true;
+    if (!escritas(escribirTablasModales(op.carpeta), op.carpeta)) return false;
+    std::cout << "Tablas de resultados escritas en " << op.carpeta
+              << ": modos.csv, formasModales.csv" << std::endl;
+    return true;
+}
+
+// The largest internal forces agree with the tables written: at the stations
+// of solicitaciones.csv, or exact like envolventes.csv.
+void imprimirResumenDeCargas(const OpcionesResultados& op, const EnvolventesModelo& envolventes) {
+    if (op.tablas == TablasResultados::completas)
+        imprimirResumen(op.estaciones);
+    else
+        imprimirResumen(envolventes.barras.porCombo);
 }
 
 // A structure that cannot take loads (one without supports, say) may still
@@ -50,17 +118,9 @@ int salidaSegunAnalisis(bool estatica, bool modal) {
 
 }  // namespace
 
-int funcionResultados(const std::string& directorio, int estaciones) {
-    if (!std::ifstream(nombreArchivo)) {
-        std::cout << "Error: no se puede leer el archivo " << nombreArchivo << std::endl;
-        return salidaModeloIlegible;
-    }
-    if (noNudos == 0) {
-        std::cout << "Error: el modelo " << nombreArchivo
-                  << " no tiene nudos (falta la etiqueta nudos: o sus datos están incompletos)"
-                  << std::endl;
-        return salidaModeloIlegible;
-    }
+int funcionResultados(const OpcionesResultados& op) {
+    const int estado = revisarModelo();
+    if (estado != salidaCorrecta) return estado;
     const bool estatica = getSolucionValida();
     const bool modal = resultadosModales.calculados;
     if (!estatica) {
@@ -71,17 +131,12 @@ int funcionResultados(const std::string& directorio, int estaciones) {
                   << std::endl;
         if (!modal) return salidaSinSolucion;
     }
-    if (!crearCarpeta(directorio)) return salidaSinEscritura;
-    if (estatica && !escribir(directorio, escribirTablas(directorio, estaciones),
-                              "desplazamientos.csv, reacciones.csv, fuerzasExtremos.csv, "
-                              "solicitaciones.csv")) {
-        return salidaSinEscritura;
-    }
-    if (modal && !escribir(directorio, escribirTablasModales(directorio),
-                           "modos.csv, formasModales.csv")) {
-        return salidaSinEscritura;
-    }
-    if (estatica) imprimirResumen(estaciones);
+    if (!crearCarpeta(op.carpeta)) return salidaSinEscritura;
+
+    EnvolventesModelo envolventes;
+    if (estatica && !escribirResultadosDeCargas(op, envolventes)) return salidaSinEscritura;
+    if (modal && !escribirResultadosModales(op)) return salidaSinEscritura;
+    if (estatica) imprimirResumenDeCargas(op, envolventes);
     if (modal) imprimirResumenModal();
     return salidaSegunAnalisis(estatica, modal);
 }

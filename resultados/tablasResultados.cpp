@@ -4,27 +4,20 @@
 #include <vector>
 
 #include "resultados/escritorCsv.h"
+#include "resultados/nombresResultados.h"
 #include "analisis/tablasEstructura.h"
 #include "modelo/globales.h"
 
 namespace {
-
-std::string nombreCombo(int j) {
-    return nudo.front().getNombreCombo(j);
-}
-
-bool tieneApoyo(const objNudo3d& n) {
-    return (n.getVectorApoyo().array() != 0).any();
-}
 
 // Six rows of a structure table per node: displacements or reactions.
 bool tablaNudos(const std::string& ruta, const char* const columnas[6],
                 const Eigen::MatrixXd& tabla, bool soloApoyos) {
     EscritorCsv csv(ruta);
     csv.encabezado({"combo", "nudo", columnas[0], columnas[1], columnas[2], columnas[3],
-                    columnas[4], columnas[5]});
+                     columnas[4], columnas[5]});
     for (int j = 0; j < noCombos; ++j) {
-        const std::string combo = nombreCombo(j);
+        const std::string combo = nombreCombinacion(j);
         for (size_t k = 0; k < nudo.size(); ++k) {
             if (soloApoyos && !tieneApoyo(nudo[k])) {
                 continue;
@@ -48,9 +41,9 @@ bool tablaFuerzasExtremos(const std::string& ruta) {
     }
     EscritorCsv csv(ruta);
     csv.encabezado({"combo", "barra", "Fx1", "Fy1", "Fz1", "Mx1", "My1", "Mz1", "Fx2", "Fy2",
-                    "Fz2", "Mx2", "My2", "Mz2"});
+                     "Fz2", "Mx2", "My2", "Mz2"});
     for (int j = 0; j < noCombos; ++j) {
-        const std::string combo = nombreCombo(j);
+        const std::string combo = nombreCombinacion(j);
         for (size_t m = 0; m < barra.size(); ++m) {
             csv.texto(combo);
             csv.entero(barra[m].getNoBarraUsuario());
@@ -67,7 +60,7 @@ bool tablaSolicitaciones(const std::string& ruta, int n) {
     EscritorCsv csv(ruta);
     csv.encabezado({"combo", "barra", "x", "N", "Vy", "My", "Vz", "Mz"});
     for (int j = 0; j < noCombos; ++j) {
-        const std::string combo = nombreCombo(j);
+        const std::string combo = nombreCombinacion(j);
         for (objBarra3d& b : barra) {
             const Eigen::MatrixXd N = b.getSolicitacionAxial(j, n);
             const Eigen::MatrixXd Vy = b.getSolicitacionVy(j, n);

@@ -117,5 +117,19 @@ rc=$?
 [ "$rc" -eq 0 ] || falla "ejemplo con modos: código de salida $rc"
 [ "$(wc -l < "$TMP/ejemplo/modos.csv")" -eq 7 ] || falla "ejemplo con modos: modos.csv sin sus 6 modos"
 
+# --tablas chooses the load tables; the modal ones go with either kind and not
+# with ninguna, while the summary lists the modes in every case.
+for caso in "envolventes:envolventeNudos.csv envolventeReacciones.csv envolventes.csv formasModales.csv modos.csv " \
+            "ninguna:"; do
+    tablas=${caso%%:*}
+    (cd "$TMP" && "$VELMORA" "$FUENTES/ejemplos/portico_modos.txt" --resultados "$tablas" \
+        --tablas "$tablas" > "$tablas.txt")
+    rc=$?
+    [ "$rc" -eq 0 ] || falla "--tablas $tablas: código de salida $rc"
+    escritas=$(ls "$TMP/$tablas" | tr '\n' ' ')
+    [ "$escritas" = "${caso#*:}" ] || falla "--tablas $tablas escribió: $escritas"
+    grep -q "Modo 6: f = " "$TMP/$tablas.txt" || falla "--tablas $tablas: el resumen no lista los modos"
+done
+
 [ "$fallos" -eq 0 ] && echo "prueba_modos: correcto"
 exit "$fallos"
