@@ -1,11 +1,13 @@
 #include "modelo/cargaPesoPropio.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <Eigen/Dense>
 
 #include "modelo/avisos.h"
+#include "modelo/ecoEntrada.h"
 #include "modelo/globales.h"
 #include "modelo/numeros.h"
 
@@ -86,8 +88,10 @@ void aplicarPesoPropio(claseLeerArchivo& lector, const Numeracion& barras) {
                    "), que no da dirección; no se aplica");
             continue;
         }
-        aplicarBloque(
-            caso, g,
-            numeros.size() == 3 ? barrasConSeccion() : barrasListadas(numeros, caso, barras));
+        GrupoEtiqueta eco{n, caso, {g.x(), g.y(), g.z()},
+                          numeros.size() == 3 ? barrasConSeccion()
+                                              : barrasListadas(numeros, caso, barras)};
+        aplicarBloque(caso, g, eco.indices);
+        ecoEntrada.cargas.push_back({etiqueta, true, std::move(eco)});
     }
 }
