@@ -11,6 +11,7 @@
 #include "analisis/diagnostico.h"
 #include "analisis/ensamblajeMasas.h"
 #include "analisis/particion.h"
+#include "analisis/pasosAnalisis.h"
 #include "analisis/resultadosModales.h"
 #include "analisis/tablasEstructura.h"
 #include "modelo/avisos.h"
@@ -155,12 +156,19 @@ void funcionModal() {
     const bool resuelto = kEstructura.rows() == n && restriccionesEstructura.size() == n;
     if (!datosModales.pedidos() || noNudos == 0 || !resuelto) return;
 
-    const std::vector<int> libres = gdlLibres(restriccionesEstructura);
-    // The same partition as the static solve; rigidezReducida reduces any
-    // symmetric structure matrix. The whole mass matrix lives only until then.
-    const Dispersa Kr = rigidezReducida(kEstructura, libres);
-    const Dispersa Mr = rigidezReducida(
-        ensamblarMasas(n, datosModales.g, datosModales.tipoMasa, datosModales.masasNudos), libres);
+    // The static analysis's own partition step over the tables it left, so that
+    // springs, releases and held truss joints enter the modes as they entered
+    // the loads; rigidezReducida reduces any symmetric structure matrix. The
+    // whole mass matrix lives only until then.
+    SistemaEstructura s;
+    s.n = n;
+    particionarRigidez(s);
+    const std::vector<int>& libres = s.libres;
+    const Dispersa& Kr = s.S;
+    const Dispersa Mr = rigidezReducida(ensamblarMasas(n, seleccionarBarras(noNudos),
+                                                       datosModales.g, datosModales.tipoMasa,
+                                                       datosModales.masasNudos),
+                                        libres);
 
     ParesPropios pares;
     if (!resolverModos(Kr, Mr, libres, pares)) return;

@@ -28,18 +28,17 @@ Eigen::MatrixXd bloqueMasaNudo(const Eigen::MatrixXd& masasNudos, Eigen::Index k
 
 }  // namespace
 
-Eigen::SparseMatrix<double> ensamblarMasas(int n, double g, TipoMasa tipo,
-                                           const Eigen::MatrixXd& masasNudos) {
+Eigen::SparseMatrix<double> ensamblarMasas(int n, const std::vector<int>& utilizables, double g,
+                                           TipoMasa tipo, const Eigen::MatrixXd& masasNudos) {
     const int noNudosEstructura = n / 6;
     // A node that no member reaches still carries the mass added at it.
-    std::vector<std::pair<int, int>> pares = extremosEnsamblables(n);
+    std::vector<std::pair<int, int>> pares = extremosDe(utilizables);
     for (int k = 0; k < noNudosEstructura; ++k)
         if (tieneMasa(masasNudos, k)) pares.emplace_back(k, k);
 
     RigidezPorBloques M(noNudosEstructura, pares);
-    for (objBarra3d& b : barra) {
-        const Eigen::VectorXi gdl = b.getGdl();
-        if (!gdlEnRango(gdl, n)) continue;  // reported by the stiffness assembly
+    for (int indice : utilizables) {
+        objBarra3d& b = barra[static_cast<size_t>(indice)];
         const Eigen::MatrixXd m = b.getMasaGlobal(g, tipo);
         if (!m.allFinite()) {
             avisar("la barra " + std::to_string(b.getNoBarraUsuario()) +
@@ -47,7 +46,7 @@ Eigen::SparseMatrix<double> ensamblarMasas(int n, double g, TipoMasa tipo,
                    "y su longitud); no se incluye en el análisis modal");
             continue;
         }
-        M.sumarBarra((gdl(0) - 1) / 6, (gdl(6) - 1) / 6, m);
+        M.sumarBarra(b.getNudoInicioInterno(), b.getNudoFinalInterno(), m);
     }
     for (int k = 0; k < noNudosEstructura; ++k)
         if (tieneMasa(masasNudos, k)) M.sumarBarra(k, k, bloqueMasaNudo(masasNudos, k));

@@ -8,6 +8,7 @@
 // Local DOF order: u, v, w, thx, thy, thz at the start node, then at the end node.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,7 @@ public:
     void setSeccionGenerica(double area, double inerciaY, double inerciaZ, double modJ);
     void setModuloEyPoisson(double modE, double nu);
     void setPesoEspecifico(double peso);
+    double getPesoEspecifico() const;
     void setNombreDeSeccion(std::string nombre);
     std::string getNombreDeSeccion() const;
     bool getBoolSeccion() const;
@@ -164,14 +166,39 @@ public:
     // and no load along the member.
     Eigen::MatrixXd getFormaBarra(const Eigen::VectorXd& extremosGlobales, int n);
 
+    // --- end releases (static condensation) ---
+    // true = released, in local DOF order. Releases of a later call add to
+    // those already given.
+    void setLiberaciones(const std::array<bool, 12>& liberados);
+    std::array<bool, 12> getLiberaciones() const;
+    bool tieneLiberaciones() const;
+    // Released DOFs (local indices) that move without any force: the member's
+    // own mechanism (free to spin about its axis, hinged in a plane at both
+    // ends and at one of its translations...). Empty when its releases leave
+    // it stable.
+    std::vector<int> getMecanismoLiberaciones() const;
+    // Whether the member releases the three rotations of one end (0 start,
+    // 1 end): both bending rotations there and the torsion at either end, as a
+    // truss member does.
+    bool getGirosLiberados(int extremo) const;
+
 private:
     void actualizarRotaciones();
     // R = rotAlfa rotBeta rotGamma from the current turns (v_local = R v_global).
     Eigen::Matrix3d rotacionActual() const;
     // T's block, formed on the first request and kept like T.
     const Eigen::Matrix3d& bloqueDeT();
-    // kLocal without the notices of getKLocal: zero for a member that cannot be stiff.
+    // kLocal without the notices of getKLocal: zero for a member that cannot be
+    // stiff, condensed when the member has releases.
     Eigen::MatrixXd matrizKLocal() const;
+    // The full 12 x 12 table, before any release.
+    Eigen::MatrixXd matrizKSinLiberar() const;
+    // Static condensation: the stiffness onto the connected DOFs; the
+    // equivalent loads likewise, keeping what the released DOFs take of them;
+    // the released end displacements recovered from the connected ones.
+    Eigen::MatrixXd rigidezCondensada(const Eigen::MatrixXd& k) const;
+    void condensarCargasEquivalentes();
+    void recuperarGdlLiberados();
     // Out-of-range combination indices read as a combination without load or
     // results (zeros, no zero-shear point) instead of reading past the tables.
     bool comboValido(int j) const;
@@ -260,4 +287,8 @@ private:
     Eigen::Matrix3d rotAlfa, rotBeta, rotGamma;
     // The 3 x 3 block repeated along the diagonal of T (and, transposed, of Tt).
     Eigen::Matrix3d bloqueT;
+    std::array<bool, 12> liberado{};
+    // k_rr^-1 feq_r: the released DOFs' displacements under the loads with the
+    // connected DOFs held, one column per combination.
+    Eigen::MatrixXd liberadosPorCarga;
 };

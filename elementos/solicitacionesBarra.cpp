@@ -48,6 +48,7 @@ void objBarra3d::setDesplazamientos(const Eigen::MatrixXd& U) {
         for (int i = 0; i < 12; ++i) desplazGlobales.row(i) = U.row(gdl[i] - 1);
     }
     desplazLocales = aLocales(desplazGlobales);
+    recuperarGdlLiberados();
     calcConstantesY();
     calcConstantesZ();
     marcar(estCurvas);

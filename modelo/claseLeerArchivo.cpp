@@ -1,8 +1,10 @@
 #include "modelo/claseLeerArchivo.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <utility>
 
 #include "modelo/numeros.h"
 #include "modelo/avisos.h"
@@ -91,6 +93,19 @@ std::string claseLeerArchivo::getEncabezado() const {
         return std::string(texto);
     }
     return "";
+}
+
+// A word ending in ':' is never a number, so the index of words holds them all.
+std::vector<std::string> claseLeerArchivo::getPalabrasConDosPuntos() const {
+    std::vector<std::pair<std::size_t, std::string_view>> palabras;
+    for (const auto& [palabra, posiciones] : indice)
+        if (palabra.size() > 1 && palabra.back() == ':')
+            palabras.emplace_back(posiciones.front(), palabra);
+    std::sort(palabras.begin(), palabras.end());
+    std::vector<std::string> resultado;
+    resultado.reserve(palabras.size());
+    for (const auto& p : palabras) resultado.emplace_back(p.second);
+    return resultado;
 }
 
 const claseLeerArchivo::Posiciones& claseLeerArchivo::ocurrencias(const std::string& etiqueta) {

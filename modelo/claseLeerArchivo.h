@@ -54,6 +54,10 @@ public:
     // around it: the model's title and units. Empty when there is no block.
     std::string getEncabezado() const;
 
+    // The distinct words that end in ':', the form of a tag, in the order of
+    // their first appearance.
+    std::vector<std::string> getPalabrasConDosPuntos() const;
+
     // True when every character is one of "1234567890+-.e" (also for "").
     static bool esNumero(std::string_view token);
 

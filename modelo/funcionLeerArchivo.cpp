@@ -8,9 +8,11 @@
 #include "modelo/cargaCargasTramo.h"
 #include "modelo/cargaCombos.h"
 #include "modelo/cargaModal.h"
+#include "modelo/cargaModelado.h"
 #include "modelo/cargaNudosBarras.h"
 #include "modelo/claseLeerArchivo.h"
 #include "modelo/ecoEntrada.h"
+#include "modelo/etiquetasParecidas.h"
 #include "modelo/globales.h"
 
 namespace {
@@ -55,6 +57,7 @@ void funcionLeerArchivo() {
                   << "\"; el modelo queda sin nudos ni barras" << std::endl;
     ecoEntrada = EcoEntrada{};
     ecoEntrada.encabezado = lector.getEncabezado();
+    avisarEtiquetasParecidas(lector);
 
     // Each table is checked (and its problems reported) before its line.
     const Eigen::MatrixXd tablaNudos = leerTablaNudos(lector);
@@ -95,6 +98,7 @@ void funcionLeerArchivo() {
     cargarBarras(lector, tablaBarras, nudos, barras);
     aplicarCargasDistribuidas(lector, barras);
     aplicarCargasTramo(lector, barras);
+    aplicarModelado(lector, nudos, barras, combinaciones);
     if (noCombos != 0) {
         aplicarCombosABarras(combinaciones);
         progreso("transferencia de combos a barra[i] OK");

@@ -4,4 +4,6 @@
 
 std::string nombreCombinacion(int j) { return nudo.empty() ? "" : nudo.front().getNombreCombo(j); }
 
-bool tieneApoyo(const objNudo3d& n) { return (n.getVectorApoyo().array() != 0).any(); }
+bool tieneApoyo(const objNudo3d& n) {
+    return (n.getVectorApoyo().array() != 0).any() || n.tieneResortes();
+}

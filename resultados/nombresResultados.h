@@ -9,5 +9,6 @@
 // Name of combination j (zero-based, file order).
 std::string nombreCombinacion(int j);
 
-// A node with at least one support code other than 0.
+// A node with at least one support code other than 0 or a spring: one with
+// reactions.
 bool tieneApoyo(const objNudo3d& n);

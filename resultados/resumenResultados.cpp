@@ -19,7 +19,7 @@ std::string g(double v) {
 }
 
 // Force and moment about the origin of a structure table column, over the DOFs
-// that soloRestringidos selects (all of them when false).
+// that soloRestringidos selects (held or sprung; all of them when false).
 Resultante resultante(const Eigen::MatrixXd& tabla, int j, bool soloRestringidos) {
     Resultante r;
     for (size_t k = 0; k < nudo.size(); ++k) {
@@ -27,8 +27,8 @@ Resultante resultante(const Eigen::MatrixXd& tabla, int j, bool soloRestringidos
         Eigen::Vector3d f, m;
         for (int i = 0; i < 3; ++i) {
             const Eigen::Index fi = static_cast<Eigen::Index>(6 * k) + i;
-            const bool tomarF = !soloRestringidos || restriccionesEstructura(fi) != 0;
-            const bool tomarM = !soloRestringidos || restriccionesEstructura(fi + 3) != 0;
+            const bool tomarF = !soloRestringidos || gdlConReaccion(fi);
+            const bool tomarM = !soloRestringidos || gdlConReaccion(fi + 3);
             f(i) = tomarF ? tabla(fi, j) : 0.0;
             m(i) = tomarM ? tabla(fi + 3, j) : 0.0;
         }

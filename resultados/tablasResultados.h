@@ -7,6 +7,7 @@
 
 // desplazamientos.csv  combo,nudo,Ux,Uy,Uz,Gx,Gy,Gz          global axes, every node
 // reacciones.csv       combo,nudo,Rx,Ry,Rz,Mx,My,Mz          global axes, nodes with a support
+//                                                             or a spring
 // fuerzasExtremos.csv  combo,barra,Fx1,...,Mz2               local axes, what the nodes apply
 //                                                             to the member ends
 // solicitaciones.csv   combo,barra,x,N,Vy,My,Vz,Mz           `estaciones` regular stations from

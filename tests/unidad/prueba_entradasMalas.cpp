@@ -104,6 +104,32 @@ const std::vector<CasoMalo>& casos() {
          "nudos: 1 0 0 0 2 6 0 0\nbarras: 1 1 2\napoyo: 1 1 1 1 1 1 1\n"
          "seccionRectangular: R 0.3 0.3 2.1e7 0.2 24 1\npuntual: L 0 0 -5 0 0 0 2\n",
          {}, 2, 1, true},
+        {"EtiquetasMalEscritas", kMarco + "seccionRectangulr: C30 0.3 0.3 2.1e7 0.2 24 1\nliberaciones: 1 2\n",
+         {"seccionRectangulr: no es una etiqueta", "¿quiso decir seccionRectangular:?", "¿quiso decir liberacion:?"},
+         3, 2, true},
+        {"LiberacionConCodigoNoBinario", kMarco + "liberacion: 0 0 0 0 2 1  0 0 0 0 0 0.5  2\n",
+         {"liberacion:", "barras 2", "giro y del inicio = 2", "giro z del final = 0.5"}, 3, 2, true},
+        {"LiberacionEnBarraInexistente", kMarco + "liberacion: 0 0 0 0 1 1  0 0 0 0 0 0  9\n",
+         {"liberacion:", "barra 9 no existe"}, 3, 2, true},
+        {"LiberacionQueDejaUnMecanismo", kMarco + "liberacion: 0 0 0 1 0 0  0 0 0 1 0 0  2\n",
+         {"La barra 2 se mueve sin deformarse", "giro x del inicio y giro x del final"}, 3, 2, false},
+        {"ResorteNegativo", kMarco + "resorte: 0 -5 0 0 0 0  3\n", {"resorte:", "ky = -5"}, 3, 2, true},
+        {"ResorteEnGradoConApoyo", kMarco + "resorte: 100 0 0 0 0 0  1\n",
+         {"resorte:", "el nudo 1", "desplazamiento X", "kx = 100"}, 3, 2, true},
+        {"ResorteEnNudoInexistente", kMarco + "resorte: 100 0 0 0 0 0  8\n", {"resorte:", "nudo 8 no existe"}, 3, 2, true},
+        {"AsientoEnNudoSinApoyos", kMarco + "desplazamientoImpuesto: L 0 0 -0.01 0 0 0  2\n",
+         {"desplazamientoImpuesto:", "el nudo 2 no tiene apoyos"}, 3, 2, true},
+        {"ImpuestoEnGradoLibre", kMarco + "desplazamientoImpuesto: L 0 0 -0.01 0.002 0 0  3\n",
+         {"desplazamientoImpuesto:", "el nudo 3 tiene libre el giro X", "0.002"}, 3, 2, true},
+        {"ImpuestoEnNudoInexistente", kMarco + "desplazamientoImpuesto: L 0 0 -0.01 0 0 0  7\n",
+         {"desplazamientoImpuesto:", "nudo 7 no existe"}, 3, 2, true},
+        {"PesoPropioSinSeccionOSinPeso",
+         kMarco + "barras: 3 1 3\nseccionGenerica: LIVIANA 0.09 7e-4 7e-4 1e-3 2.1e7 0.2 0  2\n"
+                  "pesoPropio: L 0 0 -1  1 2 3 9\n",
+         {"pesoPropio:", "las barras 3 no tienen sección", "las barras 2 tienen peso específico 0",
+          "barra 9 no existe"}, 3, 3, true},
+        {"PesoPropioSinDireccion", kMarco + "pesoPropio: L 0 0 0\n", {"pesoPropio:", "(0, 0, 0)"}, 3, 2, true},
+        {"PesoPropioIncompleto", kMarco + "pesoPropio: L 0 0\n", {"pesoPropio:", "necesita gx gy gz"}, 3, 2, true},
     };
     return c;
 }

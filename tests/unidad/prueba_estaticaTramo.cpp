@@ -32,6 +32,9 @@ const std::string kSeccion = "seccionGenerica: S 0.01 1e-4 3e-4 2e-4 2e8 0.3 0  
 const std::string kApoyada = "apoyo: 1 1 1 1 0 0  1\napoyo: 0 1 1 0 0 0  2\n";
 const std::string kEmpotrada = "apoyo: 1 1 1 1 1 1  1 2\n";
 const std::string kVoladizo = "apoyo: 1 1 1 1 1 1  1\n";
+// Held nodes, member pinned at both ends (torsion released at its start):
+// a simply supported beam whose end rotations are the member's own.
+const std::string kArticulada = kEmpotrada + "liberacion: 0 0 0 1 1 1  0 0 0 0 1 1  1\n";
 
 std::string viga(const std::string& apoyos, const std::string& cargas) {
     return "nudos: 1 0 0 0  2 6 0 0\nbarras: 1 1 2\n" + kSeccion + apoyos + cargas +
@@ -83,6 +86,10 @@ const CasoViga casosViga[] = {
      2 * P * a * a * bb * bb / (L * L * L), 2 * P * a * a * bb * bb / (L * L * L), a},
     {"apoyada_par", &kApoyada, true, M * a * bb * (bb - a) / (3 * EI * L), M * a / L, -M * bb / L,
      -1},
+    {"articulada_fuerza", &kArticulada, false, -P * a * a * bb * bb / (3 * EI * L),
+     P * a * bb / L, P * a * bb / L, a},
+    {"articulada_par", &kArticulada, true, M * a * bb * (bb - a) / (3 * EI * L), M * a / L,
+     -M * bb / L, -1},
     {"empotrada_par", &kEmpotrada, true, M * a * a * bb * bb * (bb - a) / (2 * EI * L * L * L),
      kMfija, kMfija - M, -1},
 };

@@ -10,6 +10,7 @@
 
 #include "analisis/analisisModal.h"
 #include "analisis/autovaloresGeneralizados.h"
+#include "analisis/ensamblaje.h"
 #include "analisis/ensamblajeMasas.h"
 #include "analisis/particion.h"
 #include "analisis/resultadosModales.h"
@@ -188,6 +189,32 @@ TEST(MasaSobreColumna, TresOsciladoresDeUnGradoDeLibertad) {
     EXPECT_TRUE(resultadosModales.masaLibre.isApprox(Eigen::Vector3d(m, m, m), 1e-12));
 }
 
+// The column above, pinned at its base by releasing both bending rotations
+// there, with springs kX and kY at its top: the pinned column adds no lateral
+// stiffness (condensing the massless top rotation from 3 E I / H^3 [1 -H; -H H^2]
+// leaves 0), so the lateral modes are the springs' alone, f = sqrt(k / m) / (2 pi),
+// and the axial one is E A / H as before. Fixed at the base the first mode would
+// be sqrt((kY + 3 E Iy / H^3) / m) / (2 pi), 1.5 % higher.
+TEST(MasaSobreColumna, ResortesYLiberacionesEntranEnLosModos) {
+    const double H = 4, m = 50, kX = 1000, kY = 500;
+    const std::string modelo = "nudos: 1 0 0 0  2 0 0 " + numero(H) +
+                               "\nbarras: 1 1 2\napoyo: 1 1 1 1 1 1  1\n"
+                               "seccionGenerica: S 0.01 1e-6 4e-6 1e-6 2.1e8 0.3 0  1\n"
+                               "liberacion: 0 0 0 0 1 1  0 0 0 0 0 0  1\n"
+                               "resorte: " + numero(kX) + " " + numero(kY) + " 0 0 0 0  2\n"
+                               "masaNudo: " + numero(m) + " 0 0 0  2\nmodos: 3 9.81 1\n";
+    const std::string salida = modosDe(modelo);
+    ASSERT_TRUE(resultadosModales.calculados) << salida;
+    ASSERT_EQ(resultadosModales.noModos(), 3);
+    const double k[3] = {kY, kX, 2.1e8 * 0.01 / H};
+    const int eje[3] = {1, 0, 2};
+    for (int i = 0; i < 3; ++i) {
+        const double f = std::sqrt(k[i] / m) / (2 * pi);
+        EXPECT_NEAR(resultadosModales.frecuencias(i), f, 1e-8 * f) << i;
+        EXPECT_NEAR(resultadosModales.fraccionesMasa(i, eje[i]), 1, 1e-9) << i;
+    }
+}
+
 // Over all the modes of a model the effective masses add up to the free
 // translational mass along each axis: sum of (phi_k^T M r)^2 = r^T M r for an
 // M-orthonormal basis. With lumped mass that mass is the members' halves at the
@@ -266,7 +293,9 @@ TEST_P(MetodosDeAutovalores, LanczosYDensoCoinciden) {
     const std::vector<int> libres = gdlLibres(restriccionesEstructura);
     const Eigen::SparseMatrix<double> K = rigidezReducida(kEstructura, libres);
     const Eigen::SparseMatrix<double> M = rigidezReducida(
-        ensamblarMasas(6 * noNudos, 9.81, TipoMasa::consistente, datosModales.masasNudos), libres);
+        ensamblarMasas(6 * noNudos, seleccionarBarras(noNudos), 9.81, TipoMasa::consistente,
+                       datosModales.masasNudos),
+        libres);
     const ParesPropios denso = menoresParesPropios(K, M, c.modos, MetodoAutovalores::denso);
     const ParesPropios lanczos = menoresParesPropios(K, M, c.modos, MetodoAutovalores::lanczos);
     ASSERT_EQ(denso.estado, ParesPropios::Estado::resuelto);
