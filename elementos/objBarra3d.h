@@ -20,6 +20,7 @@
 #include "elementos/estacionesBarra.h"
 #include "elementos/listaNombres.h"
 #include "elementos/tablaCargas.h"
+#include "elementos/tipoMasa.h"
 
 class objBarra3d {
 public:
@@ -84,6 +85,10 @@ public:
     // --- stiffness ---
     Eigen::MatrixXd getKLocal();
     Eigen::MatrixXd getKGlobal();
+
+    // --- mass (density = specific weight / g) ---
+    Eigen::MatrixXd getMasaLocal(double g, TipoMasa tipo) const;
+    Eigen::MatrixXd getMasaGlobal(double g, TipoMasa tipo);
 
     // --- loads, combinations, equivalent nodal loads ---
     void setDistribuidaLocalX(std::string nombreCarga, double px1, double px2);
@@ -157,6 +162,9 @@ public:
 
     // --- deflected shape (stations as for the internal forces) ---
     Eigen::MatrixXd getBarraDeformada(int j, int n, double escala) const;
+    // The same for twelve end displacements in global axes (a mode shape, say)
+    // and no load along the member.
+    Eigen::MatrixXd getFormaBarra(const Eigen::VectorXd& extremosGlobales, int n);
 
     // --- end releases (static condensation) ---
     // true = released, in local DOF order. Releases of a later call add to

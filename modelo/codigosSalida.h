@@ -9,4 +9,6 @@ enum CodigoSalida : int {
     salidaSinPantalla = 3,        // the window was asked for and there is no display
     salidaSinSolucion = 4,        // the structure cannot be solved; no tables are written
     salidaSinEscritura = 5,       // the results folder or a table cannot be written
+    salidaSinModos = 7,           // the modes asked for cannot be computed (the load
+                                  // tables are written)
 };

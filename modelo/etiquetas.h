@@ -43,4 +43,7 @@ inline constexpr std::string_view etiquetasConocidas[] = {
     "resorte:",
     "desplazamientoImpuesto:",
     "pesoPropio:",
+    // natural modes
+    "masaNudo:",
+    "modos:",
 };

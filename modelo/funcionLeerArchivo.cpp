@@ -7,6 +7,7 @@
 #include "modelo/cargaCargas.h"
 #include "modelo/cargaCargasTramo.h"
 #include "modelo/cargaCombos.h"
+#include "modelo/cargaModal.h"
 #include "modelo/cargaModelado.h"
 #include "modelo/cargaNudosBarras.h"
 #include "modelo/claseLeerArchivo.h"
@@ -103,6 +104,7 @@ void funcionLeerArchivo() {
         progreso("transferencia de combos a barra[i] OK");
     }
 
+    leerDatosModales(lector, nudos);
     leerAjustesVisor(lector);
     ecoEntrada.combinaciones = combinaciones;
 }

@@ -8,8 +8,10 @@
 
 #include "analisis/leerYResolver.h"
 #include "visor/combos.h"
+#include "visor/comandoModo.h"
 #include "visor/consolaComandos.h"
 #include "visor/dibujoComun.h"
+#include "visor/dibujoModo.h"
 #include "visor/estadoVisor.h"
 #include "visor/proyeccion.h"
 #include "visor/seleccion.h"
@@ -57,24 +59,32 @@ void consola(int ancho) {
     }
 }
 
-// Top left: why the model could not be read or solved, then the picked member.
-void avisosArriba(int ancho, int alto) {
+struct BloqueDeTexto {
     std::string texto;
-    const std::vector<std::string> fallo = mensajeDeFallo(getResultadoAnalisis(), kLineasDeFallo);
-    for (const std::string& l : fallo) texto += (texto.empty() ? "" : "\n") + l;
-    const int lineasFallo = fallo.empty() ? 0 : lineasDe(texto);
-    const std::string& sel = textoSeleccion();
-    const int lineas = lineasFallo + (sel.empty() ? 0 : lineasDe(sel));
+    Color color;
+};
+
+// Top left, one block under another: why the model could not be read or
+// solved, the animated mode, then the picked member.
+void avisosArriba(int ancho, int alto) {
+    std::string fallo;
+    for (const std::string& l : mensajeDeFallo(getResultadoAnalisis(), kLineasDeFallo))
+        fallo += (fallo.empty() ? "" : "\n") + l;
+    const int modo = modoAnimado();
+    const BloqueDeTexto bloques[] = {{fallo, kFallo},
+                                     {modo != 0 ? textoModo(modo - 1) : "", kVerde},
+                                     {textoSeleccion(), kSeleccion}};
+    int lineas = 0;
+    for (const BloqueDeTexto& b : bloques)
+        if (!b.texto.empty()) lineas += lineasDe(b.texto);
     if (lineas == 0) return;
     banda(0, alto - kMargen - lineas * kLinea - 4, std::max(0, ancho - kAnchoCombos), alto);
-    const double y0 = alto - kMargen - kLinea + 4;
-    if (lineasFallo > 0) {
-        color(kFallo);
-        escribir(kMargen, y0, texto);
-    }
-    if (!sel.empty()) {
-        color(kSeleccion);
-        escribir(kMargen, y0 - lineasFallo * kLinea, sel);
+    double y = alto - kMargen - kLinea + 4;
+    for (const BloqueDeTexto& b : bloques) {
+        if (b.texto.empty()) continue;
+        color(b.color);
+        escribir(kMargen, y, b.texto);
+        y -= lineasDe(b.texto) * kLinea;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "modelo/funcionLeerArchivo.h"
 #include "modelo/globales.h"
 #include "visor/aislamiento.h"
+#include "visor/animacionModo.h"
 #include "visor/camara.h"
 #include "visor/captura.h"
 #include "visor/combos.h"
@@ -161,6 +162,8 @@ void draw() {
     }
     pasadaModelo.dibujar();
     pasadaResultados.dibujar();
+    // A new phase every frame: kept out of the passes, which would recompile each time.
+    dibujarModoAnimado();
     dibujarRotulos({&pasadaModelo.rotulos(), &pasadaResultados.rotulos()});
     plotDialogo();
     const bool capturada = atenderCaptura();
