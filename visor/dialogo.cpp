@@ -11,6 +11,7 @@
 #include "visor/consolaComandos.h"
 #include "visor/dibujoComun.h"
 #include "visor/estadoVisor.h"
+#include "visor/modeloAnterior.h"
 #include "visor/proyeccion.h"
 #include "visor/seleccion.h"
 
@@ -20,6 +21,7 @@ constexpr int kLinea = 16;      // line height of GLUT_BITMAP_HELVETICA_12, pixe
 constexpr int kMargen = 8;
 constexpr int kAnchoCombos = 200;
 constexpr std::size_t kLineasDeFallo = 6;
+const char* const kModeloAnterior = "Se sigue mostrando el modelo anterior, sin resultados.";
 const Color kFondo{0.1, 0.1, 0.12};
 const Color kVerde{0, 1, 0};
 const Color kPista{1, 0.85, 0.3};
@@ -60,7 +62,8 @@ void consola(int ancho) {
 // Top left: why the model could not be read or solved, then the picked member.
 void avisosArriba(int ancho, int alto) {
     std::string texto;
-    const std::vector<std::string> fallo = mensajeDeFallo(getResultadoAnalisis(), kLineasDeFallo);
+    std::vector<std::string> fallo = mensajeDeFallo(getResultadoAnalisis(), kLineasDeFallo);
+    if (mostrandoModeloAnterior()) fallo.push_back(kModeloAnterior);
     for (const std::string& l : fallo) texto += (texto.empty() ? "" : "\n") + l;
     const int lineasFallo = fallo.empty() ? 0 : lineasDe(texto);
     const std::string& sel = textoSeleccion();

@@ -7,12 +7,13 @@
 #include "visor/aislamiento.h"
 #include "visor/combos.h"
 #include "visor/encuadre.h"
+#include "visor/modeloAnterior.h"
 
 void reiniciarAnalisis() {
     std::cout << "\n\n\n------------------------Reinicio del programa------------------\n";
-    nudo.clear();
-    barra.clear();
+    ModeloAnterior anterior;
     leerYResolver();
+    if (!getResultadoAnalisis().hayModelo) anterior.devolver();
     // The file may now have more or fewer nodes and members than the lists.
     ajustarListasVisibles();
     avisarCombosNoMostrables();
