@@ -2,7 +2,9 @@
 
 #include <iostream>
 
+#include "analisis/liberacionesEstructura.h"
 #include "modelo/globales.h"
+#include "modelo/nombresGdl.h"
 
 namespace {
 
@@ -12,9 +14,6 @@ namespace {
 constexpr double pivoteMinimoRelativo = 1e-12;
 
 constexpr size_t maximoLineasPorCausa = 20;
-
-const char* const componentes[6] = {"desplazamiento X", "desplazamiento Y", "desplazamiento Z",
-                                    "giro X",           "giro Y",           "giro Z"};
 
 std::string nombreBarra(int interna) {
     return "La barra " + std::to_string(barra[static_cast<size_t>(interna)].getNoBarraUsuario());
@@ -31,14 +30,12 @@ void agregarRecortado(std::vector<std::string>& destino, const std::vector<std::
 }
 
 // Internal indices of the nodes that are the end of at least one member.
-std::vector<bool> nudosAlcanzados() {
+std::vector<bool> nudosAlcanzados(const std::vector<int>& utilizables) {
     std::vector<bool> alcanzado(nudo.size(), false);
-    for (objBarra3d& b : barra) {
-        const Eigen::VectorXi g = b.getGdl();
-        if (gdlEnRango(g, 6 * noNudos)) {
-            alcanzado[static_cast<size_t>((g(0) - 1) / 6)] = true;
-            alcanzado[static_cast<size_t>((g(6) - 1) / 6)] = true;
-        }
+    for (int indice : utilizables) {
+        const objBarra3d& b = barra[static_cast<size_t>(indice)];
+        alcanzado[static_cast<size_t>(b.getNudoInicioInterno())] = true;
+        alcanzado[static_cast<size_t>(b.getNudoFinalInterno())] = true;
     }
     return alcanzado;
 }
@@ -49,27 +46,30 @@ std::string nombreGdl(int fila) {
     const int interno = fila / 6;
     return "gdl " + std::to_string(fila + 1) + " (nudo " +
            std::to_string(nudo[static_cast<size_t>(interno)].getNoNudoUsuario()) + ", " +
-           componentes[fila % 6] + ")";
+           componentesGdl[fila % 6] + ")";
 }
 
 std::vector<std::string> causasDeSingularidad(const Eigen::SparseMatrix<double>& S,
                                               const std::vector<int>& libres,
-                                              const BarrasDefectuosas& defectuosas) {
+                                              const BarrasAnalizadas& barras) {
     std::vector<std::string> causas;
     std::vector<std::string> lineas;
-    for (int b : defectuosas.noFinitas) {
+    for (int b : barras.noFinitas) {
         lineas.push_back(nombreBarra(b) +
                          " tiene rigidez no finita: revise que sus nudos no coincidan y sus "
                          "propiedades de sección y material");
     }
     agregarRecortado(causas, lineas);
+    agregarRecortado(causas, mecanismosDeLiberaciones(barras.utilizables));
 
-    const std::vector<bool> alcanzado = nudosAlcanzados();
+    const std::vector<bool> alcanzado = nudosAlcanzados(barras.utilizables);
+    const Eigen::VectorXd diagonal = S.diagonal();
     std::vector<bool> informado(nudo.size(), false);
     lineas.clear();
-    for (int fila : libres) {
-        const size_t k = static_cast<size_t>(fila / 6);
-        if (!alcanzado[k] && !informado[k]) {
+    for (size_t i = 0; i < libres.size(); ++i) {
+        const size_t k = static_cast<size_t>(libres[i] / 6);
+        // Springs alone can hold a node that no member reaches.
+        if (!alcanzado[k] && !informado[k] && !(diagonal(static_cast<Eigen::Index>(i)) > 0.0)) {
             informado[k] = true;
             lineas.push_back("El nudo " + std::to_string(nudo[k].getNoNudoUsuario()) +
                              " no está unido a ninguna barra: únalo a una barra o restrinja sus "
@@ -79,7 +79,6 @@ std::vector<std::string> causasDeSingularidad(const Eigen::SparseMatrix<double>&
     agregarRecortado(causas, lineas);
 
     lineas.clear();
-    const Eigen::VectorXd diagonal = S.diagonal();
     for (size_t i = 0; i < libres.size(); ++i) {
         const int fila = libres[i];
         if (!informado[static_cast<size_t>(fila / 6)] &&
@@ -111,9 +110,9 @@ std::vector<std::string> pivotesDebiles(const Factorizacion& factorizacion,
     return causas;
 }
 
-std::vector<std::string> barrasSinRigidez(const BarrasDefectuosas& defectuosas) {
+std::vector<std::string> barrasSinRigidez(const BarrasAnalizadas& barras) {
     std::vector<std::string> lineas;
-    for (int b : defectuosas.sinRigidez) {
+    for (int b : barras.sinRigidez) {
         lineas.push_back(nombreBarra(b) +
                          " no aporta rigidez: le falta la sección o el material (E y poisson)");
     }

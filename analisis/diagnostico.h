@@ -15,12 +15,13 @@
 // "gdl 40 (nudo 7, giro X)" for the zero-based structure row fila.
 std::string nombreGdl(int fila);
 
-// Causes visible before factoring. Nodes that no member reaches and still have
-// a free DOF, free DOFs with a zero (or non-finite) diagonal in S, members with
-// non-finite stiffness. Each makes the structure unsolvable.
+// Causes visible before factoring. Nodes that no member of the analysis
+// reaches and still have a free DOF, free DOFs with a zero (or non-finite)
+// diagonal in S, members with non-finite stiffness, members whose releases
+// leave them a mechanism. Each makes the structure unsolvable.
 std::vector<std::string> causasDeSingularidad(const Eigen::SparseMatrix<double>& S,
                                               const std::vector<int>& libres,
-                                              const BarrasDefectuosas& defectuosas);
+                                              const BarrasAnalizadas& barras);
 
 // Free DOFs whose pivot is below a tiny fraction of their own diagonal: a
 // mechanism that rounding turned into a positive pivot.
@@ -30,7 +31,7 @@ std::vector<std::string> pivotesDebiles(const Factorizacion& factorizacion,
 
 // Warning lines for members whose stiffness is zero (no section or material);
 // they add nothing and the rest of the structure may still stand.
-std::vector<std::string> barrasSinRigidez(const BarrasDefectuosas& defectuosas);
+std::vector<std::string> barrasSinRigidez(const BarrasAnalizadas& barras);
 
 // Prints the error about an unsolvable structure with its likely causes.
 void informarSinSolucion(const std::string& motivo, const std::vector<std::string>& causas);

@@ -3,21 +3,13 @@
 #include <utility>
 #include <vector>
 
+#include "analisis/apoyosElasticos.h"
 #include "analisis/rigidezPorBloques.h"
 #include "analisis/tablasEstructura.h"
 #include "modelo/avisos.h"
 #include "modelo/globales.h"
 
-bool gdlEnRango(const Eigen::VectorXi& g, int n) {
-    return g.size() > 0 && g.minCoeff() >= 1 && g.maxCoeff() <= n;
-}
-
 namespace {
-
-void avisarBarraSinNudos(objBarra3d& b) {
-    avisar("la barra " + std::to_string(b.getNoBarraUsuario()) +
-           " no tiene sus dos nudos asignados; no se incluye en el análisis");
-}
 
 // Adds the rows of a per-element load table into the structure table.
 void sumarFilas(Eigen::MatrixXd& destino, const Eigen::VectorXi& g, const Eigen::MatrixXd& cargas) {
@@ -29,39 +21,50 @@ void sumarFilas(Eigen::MatrixXd& destino, const Eigen::VectorXi& g, const Eigen:
     }
 }
 
-// Internal end nodes of every member that can enter the assembly.
-std::vector<std::pair<int, int>> extremosEnsamblables(int n) {
+objBarra3d& barraInterna(int indice) { return barra[static_cast<size_t>(indice)]; }
+
+// Internal end nodes of the members that enter the assembly.
+std::vector<std::pair<int, int>> extremosDe(const std::vector<int>& utilizables) {
     std::vector<std::pair<int, int>> extremos;
-    extremos.reserve(barra.size());
-    for (objBarra3d& b : barra) {
-        const Eigen::VectorXi g = b.getGdl();
-        if (gdlEnRango(g, n)) {
-            extremos.emplace_back((g(0) - 1) / 6, (g(6) - 1) / 6);
-        }
+    extremos.reserve(utilizables.size());
+    for (int indice : utilizables) {
+        const objBarra3d& b = barraInterna(indice);
+        extremos.emplace_back(b.getNudoInicioInterno(), b.getNudoFinalInterno());
     }
     return extremos;
 }
 
 }  // namespace
 
-Eigen::SparseMatrix<double> ensamblarRigidez(int n, BarrasDefectuosas& defectuosas) {
-    RigidezPorBloques K(n / 6, extremosEnsamblables(n));
+std::vector<int> seleccionarBarras(int noNudos) {
+    std::vector<int> utilizables;
+    utilizables.reserve(barra.size());
     for (size_t indice = 0; indice < barra.size(); ++indice) {
         objBarra3d& b = barra[indice];
-        const Eigen::VectorXi g = b.getGdl();
-        if (!gdlEnRango(g, n)) {
-            avisarBarraSinNudos(b);
+        const Eigen::VectorXi g = b.getGdl();  // twelve zeros without both end nodes
+        if (g.minCoeff() >= 1 && g.maxCoeff() <= 6 * noNudos) {
+            utilizables.push_back(static_cast<int>(indice));
             continue;
         }
+        avisar("la barra " + std::to_string(b.getNoBarraUsuario()) +
+               " no tiene sus dos nudos asignados; no se incluye en el análisis");
+    }
+    return utilizables;
+}
+
+Eigen::SparseMatrix<double> ensamblarRigidez(int n, BarrasAnalizadas& barras) {
+    RigidezPorBloques K(n / 6, extremosDe(barras.utilizables));
+    for (int indice : barras.utilizables) {
+        objBarra3d& b = barraInterna(indice);
         const Eigen::MatrixXd k = b.getKGlobal();
         if (!k.allFinite()) {
-            defectuosas.noFinitas.push_back(static_cast<int>(indice));
+            barras.noFinitas.push_back(indice);
             continue;
         }
         if (k.isZero(0.0)) {
-            defectuosas.sinRigidez.push_back(static_cast<int>(indice));
+            barras.sinRigidez.push_back(indice);
         }
-        K.sumarBarra((g(0) - 1) / 6, (g(6) - 1) / 6, k);
+        K.sumarBarra(b.getNudoInicioInterno(), b.getNudoFinalInterno(), k);
     }
     return K.extraer();
 }
@@ -82,13 +85,10 @@ Eigen::MatrixXd ensamblarCargasNudos(int n, int nc) {
     return P;
 }
 
-Eigen::MatrixXd ensamblarCargasBarras(int n, int nc) {
+Eigen::MatrixXd ensamblarCargasBarras(int n, int nc, const std::vector<int>& utilizables) {
     Eigen::MatrixXd F = Eigen::MatrixXd::Zero(n, nc);
-    for (objBarra3d& b : barra) {
-        const Eigen::VectorXi g = b.getGdl();
-        if (!gdlEnRango(g, n)) {
-            continue;  // already reported by the stiffness assembly
-        }
+    for (int indice : utilizables) {
+        objBarra3d& b = barraInterna(indice);
         const Eigen::MatrixXd E = b.getCargasEquivalentesGlobales();
         if (E.cols() != nc) {
             avisar("la barra " + std::to_string(b.getNoBarraUsuario()) + " tiene " +
@@ -96,7 +96,7 @@ Eigen::MatrixXd ensamblarCargasBarras(int n, int nc) {
                    "; sus cargas distribuidas no se incluyen");
             continue;
         }
-        sumarFilas(F, g, E);
+        sumarFilas(F, b.getGdl(), E);
     }
     return F;
 }
@@ -113,12 +113,15 @@ Eigen::VectorXi copiarApoyos(int n) {
     return r;
 }
 
-BarrasDefectuosas ensamblarEstructura(int n, int nc) {
-    BarrasDefectuosas defectuosas;
-    Eigen::SparseMatrix<double> K = ensamblarRigidez(n, defectuosas);
+BarrasAnalizadas ensamblarEstructura(int n, int nc) {
+    BarrasAnalizadas barras;
+    barras.utilizables = seleccionarBarras(n / 6);
+    Eigen::SparseMatrix<double> K = ensamblarRigidez(n, barras);
     kEstructura.swap(K);  // Eigen's sparse matrices copy on assignment
     pEstructura = ensamblarCargasNudos(n, nc);
-    fEstructura = ensamblarCargasBarras(n, nc);
+    fEstructura = ensamblarCargasBarras(n, nc, barras.utilizables);
     restriccionesEstructura = copiarApoyos(n);
-    return defectuosas;
+    resortesEstructura = copiarResortes(n, restriccionesEstructura);
+    sumarResortes(kEstructura, resortesEstructura);
+    return barras;
 }

@@ -7,33 +7,39 @@
 #include <Eigen/Dense>
 #include <Eigen/SparseCore>
 
-// True when every DOF number of g lies in 1 ... n. A member whose end nodes
-// were never assigned answers twelve zeros and takes no part in the analysis.
-bool gdlEnRango(const Eigen::VectorXi& g, int n);
-
-// Members (internal indices) whose stiffness cannot be used: all zero (no
-// section or material) or not finite (zero length, bad properties). The second
-// kind is left out of the assembly so that no NaN reaches the structure.
-struct BarrasDefectuosas {
+// The members (internal indices) that enter the analysis, decided once: those
+// whose two end nodes are nodes of the table. The loader creates no other, so
+// the rest of the analysis takes this list and checks no DOF numbers again.
+// Among them, those whose stiffness cannot be used: all zero (no section or
+// material) or not finite (zero length, bad properties). The second kind is
+// left out of the stiffness so that no NaN reaches the structure.
+struct BarrasAnalizadas {
+    std::vector<int> utilizables;
     std::vector<int> sinRigidez;
     std::vector<int> noFinitas;
 };
 
-// n x n sum of the members' global stiffness matrices, stored by 6 x 6 node
-// blocks (entries inside a block of two joined nodes may be stored zeros).
-Eigen::SparseMatrix<double> ensamblarRigidez(int n, BarrasDefectuosas& defectuosas);
+// Members of the model whose end nodes are both in a table of noNudos nodes;
+// each other member is reported and left out.
+std::vector<int> seleccionarBarras(int noNudos);
+
+// n x n sum of the global stiffness matrices of the members listed in
+// barras.utilizables, stored by 6 x 6 node blocks (entries inside a block of
+// two joined nodes may be stored zeros); fills the two defect lists.
+Eigen::SparseMatrix<double> ensamblarRigidez(int n, BarrasAnalizadas& barras);
 
 // n x nc nodal point loads, global axes.
 Eigen::MatrixXd ensamblarCargasNudos(int n, int nc);
 
 // n x nc equivalent nodal loads of the member loads, global axes, with the sign
 // of applied loads; adjacent members add into the same rows.
-Eigen::MatrixXd ensamblarCargasBarras(int n, int nc);
+Eigen::MatrixXd ensamblarCargasBarras(int n, int nc, const std::vector<int>& utilizables);
 
 // Support code of every DOF, copied from the nodes.
 Eigen::VectorXi copiarApoyos(int n);
 
-// Fills the structure tables (kEstructura, pEstructura, fEstructura,
-// restriccionesEstructura) for n DOFs and nc combinations; returns the members
-// whose stiffness could not be used.
-BarrasDefectuosas ensamblarEstructura(int n, int nc);
+// Fills the structure tables (kEstructura with the springs, pEstructura,
+// fEstructura, restriccionesEstructura, resortesEstructura) for n DOFs and nc
+// combinations; returns the members that entered and those whose stiffness
+// could not be used.
+BarrasAnalizadas ensamblarEstructura(int n, int nc);

@@ -3,6 +3,9 @@
 // the structure tables stay in the globals of analisis/tablasEstructura.h.
 #pragma once
 
+#include <cstddef>
+#include <functional>
+
 // A structure that cannot be solved (reduced stiffness not positive definite,
 // results not finite) is reported on standard output with its likely causes;
 // every node and member then receives zero displacements and reactions, so
@@ -11,3 +14,17 @@ void funcionSolve();
 
 // Whether the last run of funcionSolve solved every combination.
 bool getSolucionValida();
+
+// The named steps of the linear static analysis, in the order they run.
+enum class PasoAnalisis { ensamblaje, factorizacion, solucion, entrega };
+const char* nombrePaso(PasoAnalisis paso);
+
+struct ResumenAnalisis {
+    bool valida = false;          // every combination solved
+    std::size_t gdlLibres = 0;    // order of the reduced system
+    std::ptrdiff_t noCeros = 0;   // stored entries of its lower triangle
+};
+
+// The sequence funcionSolve runs. trasPaso, when given, is called after each
+// step, so that a caller (the benchmark) can time the program's own steps.
+ResumenAnalisis analisisLineal(const std::function<void(PasoAnalisis)>& trasPaso = {});

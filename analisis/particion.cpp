@@ -61,6 +61,17 @@ Eigen::MatrixXd cargasReducidas(const Eigen::MatrixXd& P, const Eigen::MatrixXd&
     return B;
 }
 
+void restarDesplazamientosImpuestos(Eigen::MatrixXd& B, const Eigen::SparseMatrix<double>& K,
+                                    const Eigen::MatrixXd& Ur, const std::vector<int>& libres) {
+    if (Ur.isZero(0.0)) {
+        return;  // nothing imposed: the product of the whole stiffness is saved
+    }
+    const Eigen::MatrixXd KUr = K * Ur;
+    for (size_t i = 0; i < libres.size(); ++i) {
+        B.row(static_cast<Eigen::Index>(i)) -= KUr.row(libres[i]);
+    }
+}
+
 Eigen::MatrixXd expandir(const Eigen::MatrixXd& X, const std::vector<int>& libres, int n) {
     Eigen::MatrixXd U = Eigen::MatrixXd::Zero(n, X.cols());
     if (X.cols() == 0) {
@@ -70,4 +81,16 @@ Eigen::MatrixXd expandir(const Eigen::MatrixXd& X, const std::vector<int>& libre
         U.row(libres[i]) = X.row(static_cast<Eigen::Index>(i));
     }
     return U;
+}
+
+void ponerDesplazamientosImpuestos(Eigen::MatrixXd& U, const Eigen::MatrixXd& Ur,
+                                   const Eigen::VectorXi& restricciones) {
+    if (U.cols() == 0) {
+        return;
+    }
+    for (Eigen::Index d = 0; d < restricciones.size(); ++d) {
+        if (restricciones(d) != 0) {
+            U.row(d) = Ur.row(d);
+        }
+    }
 }

@@ -21,5 +21,14 @@ Eigen::SparseMatrix<double> rigidezReducida(const Eigen::SparseMatrix<double>& K
 Eigen::MatrixXd cargasReducidas(const Eigen::MatrixXd& P, const Eigen::MatrixXd& F,
                                 const std::vector<int>& libres);
 
+// B -= K_fr u_r: the loads that the imposed displacements Ur of the held DOFs
+// (zero at the free ones) put on the free DOFs through the stiffness.
+void restarDesplazamientosImpuestos(Eigen::MatrixXd& B, const Eigen::SparseMatrix<double>& K,
+                                    const Eigen::MatrixXd& Ur, const std::vector<int>& libres);
+
 // The reduced solution spread over all n DOFs, zero at the held ones.
 Eigen::MatrixXd expandir(const Eigen::MatrixXd& X, const std::vector<int>& libres, int n);
+
+// The held rows of U take their imposed displacements from Ur.
+void ponerDesplazamientosImpuestos(Eigen::MatrixXd& U, const Eigen::MatrixXd& Ur,
+                                   const Eigen::VectorXi& restricciones);

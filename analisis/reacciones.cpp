@@ -1,9 +1,15 @@
 #include "analisis/reacciones.h"
 
 Eigen::MatrixXd calcularReacciones(const Eigen::SparseMatrix<double>& K, const Eigen::MatrixXd& U,
-                                   const Eigen::MatrixXd& P, const Eigen::MatrixXd& F) {
+                                   const Eigen::MatrixXd& P, const Eigen::MatrixXd& F,
+                                   const Eigen::VectorXd& resortes) {
     Eigen::MatrixXd R = K * U;
     R -= P;
     R -= F;
+    for (Eigen::Index d = 0; d < resortes.size(); ++d) {
+        if (resortes(d) != 0) {
+            R.row(d) -= resortes(d) * U.row(d);
+        }
+    }
     return R;
 }

@@ -5,6 +5,9 @@
 # memory.
 #   bash benchmarks/medir.sh [CARPETA_DE_BUILD] [REPETICIONES] [TAMAÑOS...]
 # TAMAÑOS are among 1000 2000 5000 10000 20000 (all by default).
+# COMBINACIONES=300 gives the buildings that many combinations; TABLAS=envolventes
+# writes the envelope tables instead of those of every combination, and the
+# writing is then also shown as a share of the load and solve.
 set -euo pipefail
 DIR=$(cd "$(dirname "$0")" && pwd)
 BUILD=${1:-build}
@@ -22,10 +25,10 @@ declare -A GRILLA=([1000]="10 10 7" [2000]="13 13 10" [5000]="19 19 13" [10000]=
 
 for t in "${TAMANOS[@]}"; do
     modelo="$TMP/edificio$t.txt"
-    python3 "$DIR/generarEdificio.py" ${GRILLA[$t]} "$modelo"
+    python3 "$DIR/generarEdificio.py" ${GRILLA[$t]} "$modelo" "${COMBINACIONES:-10}"
     for r in $(seq "$REPETICIONES"); do
         rm -rf "$TMP/tablas"
-        "$MEDIR" "$modelo" "$TMP/tablas" 2> "$TMP/medida$r.txt"
+        "$MEDIR" "$modelo" "$TMP/tablas" "${TABLAS:-completas}" 2> "$TMP/medida$r.txt"
     done
     tamanoTablas=$(du -sm "$TMP/tablas" | cut -f1)
     python3 - "$t" "$tamanoTablas" "$TMP"/medida*.txt <<'PY'
@@ -44,6 +47,8 @@ print("  reloj: " + "  ".join(f"{f} {med[f]:.3f}" for f in fases) + f"  lectura+
 print("  cpu:   " + "  ".join(f"{f} {cpu[f]:.3f}" for f in fases) + f"  lectura+cálculo {cargaCpu:.3f} s")
 print(f"  memoria pico {memoria:.0f} MB   tablas {megas:.0f} MB a {megas / med['escritura']:.0f} MB/s "
       f"(reloj), {megas / cpu['escritura']:.0f} MB/s (cpu)   mediana de {len(medidas)}")
+print(f"  escritura / (lectura+cálculo): {100 * med['escritura'] / carga:.1f} % (reloj), "
+      f"{100 * cpu['escritura'] / cargaCpu:.1f} % (cpu)")
 PY
     rm -f "$TMP"/medida*.txt
 done

@@ -1,26 +1,26 @@
 // Times each phase of one load-and-solve on a model and the peak memory:
-//   medirFases MODELO.txt [CARPETA]   (with CARPETA also the CSV tables)
-// The phases are the solver's own steps, called one by one.
+//   medirFases MODELO.txt [CARPETA [completas|envolventes]]
+// With CARPETA also the CSV tables: those of every combination (completas, by
+// default) or the envelopes, as velmora3d --tablas writes them.
+// The phases after the reading are the program's own analysis steps, run by
+// the same sequence as the program and timed as each one ends.
 #include <sys/resource.h>
 
 #include <chrono>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "analisis/diagnostico.h"
-#include "analisis/ensamblaje.h"
-#include "analisis/entrega.h"
-#include "analisis/factorizacionCholmod.h"
-#include "analisis/particion.h"
-#include "analisis/reacciones.h"
-#include "analisis/tablasEstructura.h"
-#include "resultados/tablasResultados.h"
+#include "analisis/funcionSolve.h"
 #include "modelo/funcionLeerArchivo.h"
 #include "modelo/globales.h"
 #include "modelo/paginasGrandes.h"
+#include "resultados/envolventes.h"
+#include "resultados/tablasEnvolventes.h"
+#include "resultados/tablasResultados.h"
 
 namespace {
 
@@ -40,67 +40,59 @@ struct Medida {
     double cpu;
 };
 
-Medida medirDesde(Reloj::time_point& inicio, double& cpuInicio) {
-    const Reloj::time_point ahora = Reloj::now();
-    const double cpu = segundosCpu();
-    const Medida m{std::chrono::duration<double>(ahora - inicio).count(), cpu - cpuInicio};
-    inicio = ahora;
-    cpuInicio = cpu;
-    return m;
-}
+// Time since the previous phase ended.
+class Cronometro {
+public:
+    void fase(const std::string& nombre) {
+        const Reloj::time_point ahora = Reloj::now();
+        const double cpu = segundosCpu();
+        fases.emplace_back(nombre, Medida{std::chrono::duration<double>(ahora - inicio).count(),
+                                          cpu - cpuInicio});
+        inicio = ahora;
+        cpuInicio = cpu;
+    }
+    std::vector<std::pair<std::string, Medida>> fases;
+
+private:
+    Reloj::time_point inicio = Reloj::now();
+    double cpuInicio = segundosCpu();
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     reiniciarConPaginasGrandes(argv);  // as the program itself runs
     if (argc < 2) {
-        std::cerr << "Uso: medirFases MODELO.txt [CARPETA]\n";
+        std::cerr << "Uso: medirFases MODELO.txt [CARPETA [completas|envolventes]]\n";
         return 2;
     }
     nombreArchivo = argv[1];
-    Reloj::time_point t = Reloj::now();
-    double cpu = segundosCpu();
-    std::vector<std::pair<std::string, Medida>> fases;
+    Cronometro cronometro;
 
-    std::FILE* salida = std::freopen("/dev/null", "w", stdout);  // loader progress lines
+    // Progress lines and messages of the loader and the solver.
+    std::FILE* salida = std::freopen("/dev/null", "w", stdout);
     funcionLeerArchivo();
-    fases.emplace_back("lectura", medirDesde(t, cpu));
+    cronometro.fase("lectura");
 
-    const int n = 6 * noNudos, nc = noCombos;
-    const BarrasDefectuosas defectuosas = ensamblarEstructura(n, nc);
-    const std::vector<int> libres = gdlLibres(restriccionesEstructura);
-    const Eigen::SparseMatrix<double> S = rigidezReducida(kEstructura, libres);
-    const Eigen::MatrixXd B = cargasReducidas(pEstructura, fEstructura, libres);
-    fases.emplace_back("ensamblaje", medirDesde(t, cpu));
-
-    FactorizacionCholmod f;
-    const bool sinCausas = causasDeSingularidad(S, libres, defectuosas).empty();
-    f.factor(S);
-    const bool estable = sinCausas && f.info() == Eigen::Success &&
-                         pivotesDebiles(f, S, libres).empty();
-    fases.emplace_back("factorizacion", medirDesde(t, cpu));
-
-    const Eigen::MatrixXd X = f.solve(B);
-    fases.emplace_back("solucion", medirDesde(t, cpu));
-
-    u = expandir(X, libres, n);
-    entregarDesplazamientos(u);
-    reacciones = calcularReacciones(kEstructura, u, pEstructura, fEstructura);
-    entregarReacciones(reacciones);
-    fases.emplace_back("entrega", medirDesde(t, cpu));
+    const ResumenAnalisis resumen =
+        analisisLineal([&](PasoAnalisis paso) { cronometro.fase(nombrePaso(paso)); });
 
     if (argc > 2) {
         std::filesystem::create_directories(argv[2]);
-        escribirTablas(argv[2]);
-        fases.emplace_back("escritura", medirDesde(t, cpu));
+        if (argc > 3 && std::string(argv[3]) == "envolventes")
+            escribirEnvolventes(argv[2], calcularEnvolventes());
+        else
+            escribirTablas(argv[2], estacionesPorBarra);
+        cronometro.fase("escritura");
     }
     (void)salida;
 
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
-    std::cerr << "nudos " << noNudos << " barras " << noBarras << " gdlLibres " << libres.size()
-              << " noCeros " << S.nonZeros() << " estable " << (estable && X.allFinite()) << "\n";
-    for (const auto& [fase, m] : fases) {
+    std::cerr << "nudos " << noNudos << " barras " << noBarras << " gdlLibres "
+              << resumen.gdlLibres << " noCeros " << resumen.noCeros << " estable "
+              << resumen.valida << "\n";
+    for (const auto& [fase, m] : cronometro.fases) {
         std::cerr << fase << ' ' << m.reloj << "\n" << fase << "Cpu " << m.cpu << "\n";
     }
     std::cerr << "memoriaPicoMB " << uso.ru_maxrss / 1024.0 << "\n";

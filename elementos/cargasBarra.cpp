@@ -87,10 +87,12 @@ void objBarra3d::setCombo(std::string nombreCombo, double factor, std::string no
     const int j = etiquetasCombo.buscar(nombreCombo);
     if (j >= 0) {
         cargasCombo.sumarAFila(j, s);
+        cargasTramo.combinar(j, factor, nombreCarga);
         return;
     }
     etiquetasCombo.agregar(nombreCombo);
     cargasCombo.agregarFila(s);
+    cargasTramo.combinar(cargasCombo.rows() - 1, factor, nombreCarga);
 }
 
 std::vector<std::string> objBarra3d::getEtiquetasCombo() const { return etiquetasCombo.lista(); }
@@ -138,6 +140,8 @@ Eigen::MatrixXd objBarra3d::getCargasEquivalentesLocales() {
             L2 * (qz1 / 30 + qz2 / 20),         // thy2
             -L2 * (qy1 / 30 + qy2 / 20);        // thz2
     }
+    sumarEquivalentesTramo(cargasEquivLocales);
+    condensarCargasEquivalentes();
     marcar(estCargasEquivLocales);
     return cargasEquivLocales;
 }

@@ -9,6 +9,12 @@
 
 enum class Esfuerzo { N, Vy, Vz, T, My, Mz };
 
+// Side of a point along the member at which a force is read. Under a point
+// force the shear (or N, or T) jumps, under a point moment the bending moment:
+// antes is the value just before the point (towards the start node), despues
+// just after it. Elsewhere both are the same value.
+enum class Lado { antes, despues };
+
 // Largest and smallest value over the whole member, 0 <= x <= L, with their
 // positions from the start node (the first position when a value repeats).
 struct Extremos {

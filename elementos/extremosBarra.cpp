@@ -1,8 +1,8 @@
 // Exact extremes of the internal forces of the frame member along its length.
-// Under loads that vary linearly over the whole member N, Vy, Vz are at most
-// quadratic and My, Mz cubic: each extreme lies at an end or where the
-// derivative (the load, or the shear for a moment) vanishes inside the member.
-#include <cmath>
+// Between load points every load is linear, so N, Vy, Vz are at most quadratic
+// and My, Mz cubic piece by piece: each extreme lies at an end, on either side
+// of a point load, or where the derivative (the load, or the shear for a
+// moment) vanishes inside a piece.
 #include <functional>
 #include <vector>
 
@@ -10,33 +10,18 @@
 
 namespace {
 
-// Where a + b x vanishes strictly inside (0, L).
-void raizLineal(double a, double b, double L, std::vector<double>& puntos) {
-    if (b == 0) return;
-    const double x = -a / b;
-    if (x > 0 && x < L) puntos.push_back(x);
-}
+struct Punto {
+    double x;
+    Lado lado;
+};
 
-// Where a + b x + c x^2 vanishes strictly inside (0, L).
-void raicesCuadraticas(double a, double b, double c, double L, std::vector<double>& puntos) {
-    if (c == 0) {
-        raizLineal(a, b, L, puntos);
-        return;
-    }
-    const double d = b * b - 4 * a * c;
-    if (!(d >= 0)) return;
-    const double r = std::sqrt(d);
-    for (const double x : {(-b - r) / (2 * c), (-b + r) / (2 * c)})
-        if (x > 0 && x < L) puntos.push_back(x);
-}
-
-Extremos extremosEn(const std::vector<double>& puntos, const std::function<double(double)>& f) {
+Extremos extremosEn(const std::vector<Punto>& puntos, const std::function<double(Punto)>& f) {
     Extremos e;
     bool primero = true;
-    for (const double x : puntos) {
-        const double v = f(x);
-        if (primero || v > e.max) e.max = v, e.xMax = x;
-        if (primero || v < e.min) e.min = v, e.xMin = x;
+    for (const Punto& p : puntos) {
+        const double v = f(p);
+        if (primero || v > e.max) e.max = v, e.xMax = p.x;
+        if (primero || v < e.min) e.min = v, e.xMin = p.x;
         primero = false;
     }
     return e;
@@ -44,28 +29,38 @@ Extremos extremosEn(const std::vector<double>& puntos, const std::function<doubl
 
 }  // namespace
 
-Extremos objBarra3d::getExtremos(int j, Esfuerzo e) {
-    const double L = longitud;
-    std::vector<double> puntos{0.0, L};
-    switch (e) {
-        case Esfuerzo::N:  // dN/dx = -px(x)
-            raizLineal(cargaCombo(j, 0), L == 0 ? 0 : (cargaCombo(j, 1) - cargaCombo(j, 0)) / L,
-                       L, puntos);
-            break;
-        case Esfuerzo::T:  // linear
-            break;
-        case Esfuerzo::Vy:
-        case Esfuerzo::Vz: {  // dV/dx = q1 + a x
-            const curvaElastica c = e == Esfuerzo::Vy ? curvaY(j) : curvaZ(j);
-            raizLineal(c.q1, c.a, L, puntos);
-            break;
-        }
-        case Esfuerzo::My:
-        case Esfuerzo::Mz: {  // dM/dx = V = c1 + q1 x + a x^2 / 2
-            const curvaElastica c = e == Esfuerzo::My ? curvaY(j) : curvaZ(j);
-            raicesCuadraticas(c.c1, c.q1, c.a / 2, L, puntos);
-            break;
-        }
+// Zeros of the derivative inside each piece, from its Taylor polynomial at the
+// start of the piece: for N and the shears the load (dN/dx = -px, dV/dx = q),
+// for the moments the shear. The torque changes only at its point loads.
+std::vector<double> objBarra3d::cerosDeLaDerivada(int j, Esfuerzo e) const {
+    std::vector<double> ceros;
+    if (e == Esfuerzo::T) return ceros;
+    curvaElastica c;  // for N, only the axial load: px1 + (px2 - px1) x / L and its span loads
+    if (e == Esfuerzo::N) {
+        c.q1 = cargaCombo(j, 0);
+        c.a = longitud == 0 ? 0 : (cargaCombo(j, 1) - c.q1) / longitud;
+        c.tramo = tramoSegun(j, Componente::axial);
+    } else {
+        c = e == Esfuerzo::Vy || e == Esfuerzo::My ? curvaY(j) : curvaZ(j);
     }
-    return extremosEn(puntos, [&](double x) { return getSolicitacion(j, e, x); });
+    const bool momento = e == Esfuerzo::My || e == Esfuerzo::Mz;
+    const std::vector<double> q = quiebresBarra(longitud, c.tramo.posiciones());
+    for (std::size_t i = 0; i + 1 < q.size(); ++i) {
+        const double p = q[i], r = q[i + 1];
+        if (momento)
+            raicesEnTramo(c.cortante(p), c.carga(p), c.pendienteCarga(p) / 2, p, r, ceros);
+        else
+            raicesEnTramo(c.carga(p), c.pendienteCarga(p), 0, p, r, ceros);
+    }
+    return ceros;
+}
+
+Extremos objBarra3d::getExtremos(int j, Esfuerzo e) {
+    std::vector<Punto> puntos{{0.0, Lado::antes}, {longitud, Lado::despues}};
+    for (const double a : puntosDeCarga(j)) {
+        puntos.push_back({a, Lado::antes});
+        puntos.push_back({a, Lado::despues});
+    }
+    for (const double x : cerosDeLaDerivada(j, e)) puntos.push_back({x, Lado::despues});
+    return extremosEn(puntos, [&](Punto p) { return getSolicitacion(j, e, p.x, p.lado); });
 }

@@ -8,13 +8,16 @@
 // Local DOF order: u, v, w, thx, thy, thz at the start node, then at the end node.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include <Eigen/Dense>
 
+#include "elementos/cargasTramo.h"
 #include "elementos/curvaElastica.h"
 #include "elementos/esfuerzos.h"
+#include "elementos/estacionesBarra.h"
 #include "elementos/listaNombres.h"
 #include "elementos/tablaCargas.h"
 
@@ -66,6 +69,7 @@ public:
     void setSeccionGenerica(double area, double inerciaY, double inerciaZ, double modJ);
     void setModuloEyPoisson(double modE, double nu);
     void setPesoEspecifico(double peso);
+    double getPesoEspecifico() const;
     void setNombreDeSeccion(std::string nombre);
     std::string getNombreDeSeccion() const;
     bool getBoolSeccion() const;
@@ -101,13 +105,36 @@ public:
     Eigen::MatrixXd getCargasEquivalentesLocales();
     Eigen::MatrixXd getCargasEquivalentesGlobales();
 
+    // --- loads on part of the member: a, b from the start node ---
+    // Expected (the loader checks them): 0 <= a <= L; a < b <= L; a direction
+    // that is not zero. Forces and moments in local axes, or in global axes for
+    // the Global ones; the intensity of a global-direction load is per unit of
+    // true length, split among the local axes like setDistribuidaGlobal.
+    void setPuntualBarra(std::string nombreCarga, double a, double Px, double Py, double Pz,
+                         double Mx, double My, double Mz);
+    void setPuntualBarraGlobal(std::string nombreCarga, double a, double PX, double PY,
+                               double PZ, double MX, double MY, double MZ);
+    void setDistribuidaParcial(std::string nombreCarga, double a, double b, double qx1,
+                               double qy1, double qz1, double qx2, double qy2, double qz2);
+    void setDistribuidaParcialGlobal(std::string nombreCarga, double a, double b, double q1,
+                                     double q2, double dX, double dY, double dZ);
+    // Coefficient of expansion, depths along local y and z, changes of the
+    // faces on the +y, -y, +z and -z sides (see TemperaturaTramo for the signs).
+    void setTemperatura(std::string nombreCarga, double alfa, double hy, double hz,
+                        double dTyMas, double dTyMenos, double dTzMas, double dTzMenos);
+    bool tieneCargasTramo() const;
+    // The span loads of combination j, each with its factor (local axes).
+    CargasTramo getCargasTramoCombo(int j) const;
+
     // --- end forces and internal-force functions ---
     // U: the structure displacement table, one row per DOF, one column per combination.
     void setDesplazamientos(const Eigen::MatrixXd& U);
     void calcConstantesY();
     void calcConstantesZ();
     Eigen::MatrixXd getFuerzasExtremos();
-    // Row 0 the n stations from 0 to L, row 1 the internal force at each.
+    // Row 0 the n stations from 0 to L, row 1 the internal force at each; at
+    // every point load of combination j two more columns at its position, the
+    // value just before it and just after (see estacionesBarra).
     Eigen::MatrixXd getSolicitacionAxial(int j, int n);
     Eigen::MatrixXd getSolicitacionT(int j, int n);
     Eigen::MatrixXd getSolicitacionVy(int j, int n) const;
@@ -119,12 +146,33 @@ public:
     double getMymax(int j);
     double getMzmax(int j);
     // Any internal force at x (0 <= x <= L) of combination j; zero for a
-    // combination the member does not have.
+    // combination the member does not have. Under a point load the value
+    // after it, but at x = 0 the value before (ladoEnBarra), so that both
+    // ends read the end forces; or the side named.
     double getSolicitacion(int j, Esfuerzo e, double x);
+    double getSolicitacion(int j, Esfuerzo e, double x, Lado lado);
+    // Exact: the ends, both sides of every point load and, piece by piece
+    // between load points, where the derivative vanishes.
     Extremos getExtremos(int j, Esfuerzo e);
 
-    // --- deflected shape ---
+    // --- deflected shape (stations as for the internal forces) ---
     Eigen::MatrixXd getBarraDeformada(int j, int n, double escala) const;
+
+    // --- end releases (static condensation) ---
+    // true = released, in local DOF order. Releases of a later call add to
+    // those already given.
+    void setLiberaciones(const std::array<bool, 12>& liberados);
+    std::array<bool, 12> getLiberaciones() const;
+    bool tieneLiberaciones() const;
+    // Released DOFs (local indices) that move without any force: the member's
+    // own mechanism (free to spin about its axis, hinged in a plane at both
+    // ends and at one of its translations...). Empty when its releases leave
+    // it stable.
+    std::vector<int> getMecanismoLiberaciones() const;
+    // Whether the member releases the three rotations of one end (0 start,
+    // 1 end): both bending rotations there and the torsion at either end, as a
+    // truss member does.
+    bool getGirosLiberados(int extremo) const;
 
 private:
     void actualizarRotaciones();
@@ -132,8 +180,17 @@ private:
     Eigen::Matrix3d rotacionActual() const;
     // T's block, formed on the first request and kept like T.
     const Eigen::Matrix3d& bloqueDeT();
-    // kLocal without the notices of getKLocal: zero for a member that cannot be stiff.
+    // kLocal without the notices of getKLocal: zero for a member that cannot be
+    // stiff, condensed when the member has releases.
     Eigen::MatrixXd matrizKLocal() const;
+    // The full 12 x 12 table, before any release.
+    Eigen::MatrixXd matrizKSinLiberar() const;
+    // Static condensation: the stiffness onto the connected DOFs; the
+    // equivalent loads likewise, keeping what the released DOFs take of them;
+    // the released end displacements recovered from the connected ones.
+    Eigen::MatrixXd rigidezCondensada(const Eigen::MatrixXd& k) const;
+    void condensarCargasEquivalentes();
+    void recuperarGdlLiberados();
     // Out-of-range combination indices read as a combination without load or
     // results (zeros, no zero-shear point) instead of reading past the tables.
     bool comboValido(int j) const;
@@ -142,6 +199,28 @@ private:
     bool curvaCalculada(int j) const;
     curvaElastica curvaY(int j) const;
     curvaElastica curvaZ(int j) const;
+    // Span loads of combination j feeding one internal force, and the moment
+    // that holds the member straight against its temperature gradient in a
+    // bending plane; empty and 0, at the cost of one test, for a member
+    // without span loads (most members, once per combination and plane).
+    cargaSingular tramoSegun(int j, Componente c) const {
+        return cargasTramo.vacia() ? cargaSingular() : tramoCombo(j, c);
+    }
+    double momentoTermico(int j, Componente plano) const {
+        return cargasTramo.vacia() ? 0.0 : momentoTermicoCombo(j, plano);
+    }
+    cargaSingular tramoCombo(int j, Componente c) const;
+    double momentoTermicoCombo(int j, Componente plano) const;
+    // Positions of the point loads of combination j, and the stations of its
+    // diagrams (n regular ones and a pair at each of those positions).
+    std::vector<double> puntosDeCarga(int j) const;
+    std::vector<EstacionBarra> estaciones(int j, int n) const;
+    // Where the derivative of an internal force vanishes, piece by piece.
+    std::vector<double> cerosDeLaDerivada(int j, Esfuerzo e) const;
+    // Adds the span loads' equivalent nodal loads to a 12 x nc table.
+    void sumarEquivalentesTramo(Eigen::MatrixXd& equivalentes) const;
+    // Global components turned to local ones, rounding residues taken as 0.
+    Eigen::Vector3d aLocalesSinResiduo(const Eigen::Vector3d& global) const;
 
     // Status flags: which inputs the member has received and which derived
     // results it has computed. Set once, never cleared but by resetFlags.
@@ -185,9 +264,9 @@ private:
     claseTablaCargas cargasGlobales;
     claseListaNombres etiquetasCombo;
     claseTablaCargas cargasCombo;
+    claseCargasTramo cargasTramo;
     Eigen::MatrixXd cargasEquivLocales;
     Eigen::MatrixXd cargasEquivGlobales;
-    Eigen::MatrixXd desplazGlobales;
     Eigen::MatrixXd desplazLocales;
     Eigen::MatrixXd fuerzasExtremos;
     Eigen::VectorXd aY, aZ, q1Y, q1Z, c1Y, c1Z, c2Y, c2Z, c3Y, c3Z, c4Y, c4Z;
@@ -200,4 +279,8 @@ private:
     Eigen::Matrix3d rotAlfa, rotBeta, rotGamma;
     // The 3 x 3 block repeated along the diagonal of T (and, transposed, of Tt).
     Eigen::Matrix3d bloqueT;
+    std::array<bool, 12> liberado{};
+    // k_rr^-1 feq_r: the released DOFs' displacements under the loads with the
+    // connected DOFs held, one column per combination.
+    Eigen::MatrixXd liberadosPorCarga;
 };

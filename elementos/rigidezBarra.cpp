@@ -19,9 +19,11 @@ Eigen::MatrixXd objBarra3d::getKLocal() {
     return matrizKLocal();
 }
 
+Eigen::MatrixXd objBarra3d::matrizKLocal() const { return rigidezCondensada(matrizKSinLiberar()); }
+
 // Zero when the member has no section, no material or no length: it then adds
 // nothing to the structure.
-Eigen::MatrixXd objBarra3d::matrizKLocal() const {
+Eigen::MatrixXd objBarra3d::matrizKSinLiberar() const {
     if (!(hecho(estSeccion) && hecho(estMaterial)) || longitud == 0) {
         return Eigen::MatrixXd::Zero(12, 12);
     }

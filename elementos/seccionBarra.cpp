@@ -43,6 +43,7 @@ void objBarra3d::setModuloEyPoisson(double modE, double nu) {
 }
 
 void objBarra3d::setPesoEspecifico(double peso) { pesoEspecifico = peso; }
+double objBarra3d::getPesoEspecifico() const { return pesoEspecifico; }
 
 void objBarra3d::setNombreDeSeccion(std::string nombre) {
     marcar(estNombreSeccion);

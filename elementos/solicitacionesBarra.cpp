@@ -4,19 +4,20 @@
 #include <functional>
 #include <iostream>
 
+#include "elementos/estacionesBarra.h"
 #include "elementos/objBarra3d.h"
 #include "modelo/avisos.h"
 
 namespace {
 
 // Row 0 the stations, row 1 the function at each station.
-Eigen::MatrixXd muestrear(double L, int n, const std::function<double(double)>& f) {
-    const int columnas = std::max(n, 0);
-    Eigen::MatrixXd m(2, columnas);
-    for (int i = 0; i < columnas; ++i) {
-        const double x = estacionBarra(L, n, i);
-        m(0, i) = x;
-        m(1, i) = f(x);
+Eigen::MatrixXd muestrear(const std::vector<EstacionBarra>& estaciones,
+                          const std::function<double(double, Lado)>& f) {
+    Eigen::MatrixXd m(2, static_cast<Eigen::Index>(estaciones.size()));
+    for (Eigen::Index i = 0; i < m.cols(); ++i) {
+        const EstacionBarra& e = estaciones[static_cast<std::size_t>(i)];
+        m(0, i) = e.x;
+        m(1, i) = f(e.x, e.lado);
     }
     return m;
 }
@@ -42,11 +43,12 @@ void objBarra3d::setDesplazamientos(const Eigen::MatrixXd& U) {
         avisar("la barra " + std::to_string(noBarraUsuario) + " tiene " +
                std::to_string(cargasCombo.rows()) + " combinaciones y recibe desplazamientos de " +
                std::to_string(nc) + "; las que le faltan se toman sin carga.");
-    desplazGlobales.resize(12, nc);
+    Eigen::MatrixXd desplazGlobales(12, nc);  // not kept: only the local ones are used
     if (nc > 0) {  // rows of a table without columns have no storage to point into
         for (int i = 0; i < 12; ++i) desplazGlobales.row(i) = U.row(gdl[i] - 1);
     }
     desplazLocales = aLocales(desplazGlobales);
+    recuperarGdlLiberados();
     calcConstantesY();
     calcConstantesZ();
     marcar(estCurvas);
@@ -60,7 +62,8 @@ void objBarra3d::calcConstantesY() {
         const int jj = static_cast<int>(j);
         const curvaElastica c = ajustarCurvaElastica(
             longitud, E * Iz, cargaCombo(jj, 2), cargaCombo(jj, 3), desplazLocales(1, j),
-            desplazLocales(5, j), desplazLocales(7, j), desplazLocales(11, j));
+            desplazLocales(5, j), desplazLocales(7, j), desplazLocales(11, j),
+            tramoSegun(jj, Componente::planoXY), momentoTermico(jj, Componente::planoXY));
         aY(j) = c.a;
         q1Y(j) = c.q1;
         c1Y(j) = c.c1;
@@ -78,7 +81,8 @@ void objBarra3d::calcConstantesZ() {
         const int jj = static_cast<int>(j);
         const curvaElastica c = ajustarCurvaElastica(
             longitud, E * Iy, cargaCombo(jj, 4), cargaCombo(jj, 5), desplazLocales(2, j),
-            -desplazLocales(4, j), desplazLocales(8, j), -desplazLocales(10, j));
+            -desplazLocales(4, j), desplazLocales(8, j), -desplazLocales(10, j),
+            tramoSegun(jj, Componente::planoXZ), momentoTermico(jj, Componente::planoXZ));
         aZ(j) = c.a;
         q1Z(j) = c.q1;
         c1Z(j) = c.c1;
@@ -90,14 +94,18 @@ void objBarra3d::calcConstantesZ() {
 
 bool objBarra3d::curvaCalculada(int j) const { return j >= 0 && j < aY.size(); }
 
+// The span loads are not kept per combination: they are formed again from
+// the cases and factors (only members that carry them pay for it).
 curvaElastica objBarra3d::curvaY(int j) const {
     if (!curvaCalculada(j)) return {};
-    return {aY(j), q1Y(j), c1Y(j), c2Y(j), c3Y(j), c4Y(j)};
+    return {aY(j), q1Y(j), c1Y(j), c2Y(j), c3Y(j), c4Y(j), tramoSegun(j, Componente::planoXY),
+            momentoTermico(j, Componente::planoXY)};
 }
 
 curvaElastica objBarra3d::curvaZ(int j) const {
     if (!curvaCalculada(j)) return {};
-    return {aZ(j), q1Z(j), c1Z(j), c2Z(j), c3Z(j), c4Z(j)};
+    return {aZ(j), q1Z(j), c1Z(j), c2Z(j), c3Z(j), c4Z(j), tramoSegun(j, Componente::planoXZ),
+            momentoTermico(j, Componente::planoXZ)};
 }
 
 // Forces and moments that the nodes exert on the member ends, local axes.
@@ -115,8 +123,13 @@ Eigen::MatrixXd objBarra3d::getFuerzasExtremos() {
     return fuerzasExtremos;
 }
 
-// N > 0 in tension: N(0) = -F1 and dN/dx = -px; T(0) = -Mx1 and dT/dx = -t.
 double objBarra3d::getSolicitacion(int j, Esfuerzo e, double x) {
+    return getSolicitacion(j, e, x, ladoEnBarra(x));
+}
+
+// N > 0 in tension: N(0) = -F1 and dN/dx = -px; T(0) = -Mx1 and dT/dx = -t.
+// Point forces along the axis and torques make them fall by their value.
+double objBarra3d::getSolicitacion(int j, Esfuerzo e, double x, Lado lado) {
     if (!hecho(estFuerzasExtremos)) getFuerzasExtremos();
     const double L = longitud;
     const bool conFuerzas = j >= 0 && j < fuerzasExtremos.cols();
@@ -124,48 +137,58 @@ double objBarra3d::getSolicitacion(int j, Esfuerzo e, double x) {
         case Esfuerzo::N: {
             const double F1 = conFuerzas ? fuerzasExtremos(0, j) : 0.0;
             const double px1 = cargaCombo(j, 0), px2 = cargaCombo(j, 1);
-            return L == 0 ? -F1 : -F1 - px1 * x - (px2 - px1) * x * x / (2 * L);
+            const double N = L == 0 ? -F1 : -F1 - px1 * x - (px2 - px1) * x * x / (2 * L);
+            if (cargasTramo.vacia()) return N;
+            return N - tramoSegun(j, Componente::axial).integral(1, x, lado);
         }
         case Esfuerzo::T: {
             const double M1 = conFuerzas ? fuerzasExtremos(3, j) : 0.0;
-            return -M1 - cargaCombo(j, 6) * x;
+            const double T = -M1 - cargaCombo(j, 6) * x;
+            if (cargasTramo.vacia()) return T;
+            return T - tramoSegun(j, Componente::torsion).integral(1, x, lado);
         }
-        case Esfuerzo::Vy: return curvaY(j).cortante(x);
-        case Esfuerzo::My: return curvaY(j).momento(x);
-        case Esfuerzo::Vz: return curvaZ(j).cortante(x);
-        case Esfuerzo::Mz: return curvaZ(j).momento(x);
+        case Esfuerzo::Vy: return curvaY(j).cortante(x, lado);
+        case Esfuerzo::My: return curvaY(j).momento(x, lado);
+        case Esfuerzo::Vz: return curvaZ(j).cortante(x, lado);
+        case Esfuerzo::Mz: return curvaZ(j).momento(x, lado);
     }
     return 0.0;
 }
 
+std::vector<EstacionBarra> objBarra3d::estaciones(int j, int n) const {
+    return estacionesBarra(longitud, n, puntosDeCarga(j));
+}
+
 Eigen::MatrixXd objBarra3d::getSolicitacionAxial(int j, int n) {
-    return muestrear(longitud, n, [&](double x) { return getSolicitacion(j, Esfuerzo::N, x); });
+    return muestrear(estaciones(j, n),
+                     [&](double x, Lado l) { return getSolicitacion(j, Esfuerzo::N, x, l); });
 }
 
 Eigen::MatrixXd objBarra3d::getSolicitacionT(int j, int n) {
-    return muestrear(longitud, n, [&](double x) { return getSolicitacion(j, Esfuerzo::T, x); });
+    return muestrear(estaciones(j, n),
+                     [&](double x, Lado l) { return getSolicitacion(j, Esfuerzo::T, x, l); });
 }
 
 // The letter follows the plane: Vy, My belong to loads and deflections along
 // local y (My is the moment about local z); Vz, Mz to those along local z.
 Eigen::MatrixXd objBarra3d::getSolicitacionVy(int j, int n) const {
     const curvaElastica c = curvaY(j);
-    return muestrear(longitud, n, [&](double x) { return c.cortante(x); });
+    return muestrear(estaciones(j, n), [&](double x, Lado l) { return c.cortante(x, l); });
 }
 
 Eigen::MatrixXd objBarra3d::getSolicitacionMy(int j, int n) const {
     const curvaElastica c = curvaY(j);
-    return muestrear(longitud, n, [&](double x) { return c.momento(x); });
+    return muestrear(estaciones(j, n), [&](double x, Lado l) { return c.momento(x, l); });
 }
 
 Eigen::MatrixXd objBarra3d::getSolicitacionVz(int j, int n) const {
     const curvaElastica c = curvaZ(j);
-    return muestrear(longitud, n, [&](double x) { return c.cortante(x); });
+    return muestrear(estaciones(j, n), [&](double x, Lado l) { return c.cortante(x, l); });
 }
 
 Eigen::MatrixXd objBarra3d::getSolicitacionMz(int j, int n) const {
     const curvaElastica c = curvaZ(j);
-    return muestrear(longitud, n, [&](double x) { return c.momento(x); });
+    return muestrear(estaciones(j, n), [&](double x, Lado l) { return c.momento(x, l); });
 }
 
 double objBarra3d::getXVYcero(int j) {

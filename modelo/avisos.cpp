@@ -11,3 +11,9 @@ void avisarEn(const std::string& archivo, const std::string& texto) {
 }
 
 void avisar(const std::string& texto) { avisarEn(nombreArchivo, texto); }
+
+void anotar(const std::string& texto) {
+    std::cout << "Nota: ";
+    if (!nombreArchivo.empty()) std::cout << nombreArchivo << ": ";
+    std::cout << texto << std::endl;
+}

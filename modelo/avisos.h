@@ -11,3 +11,7 @@ void avisarEn(const std::string& archivo, const std::string& texto);
 
 // avisarEn for the model's input file (nombreArchivo), named when there is one.
 void avisar(const std::string& texto);
+
+// Prints "Nota: <archivo>: <texto>": what the program did by itself with an
+// input that is not a mistake (the rotations it holds at a truss joint).
+void anotar(const std::string& texto);

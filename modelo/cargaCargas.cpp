@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "modelo/ecoEntrada.h"
 #include "modelo/globales.h"
 #include "modelo/gruposEtiqueta.h"
 
@@ -49,6 +50,7 @@ void aplicarCargasPuntuales(claseLeerArchivo& lector, const Numeracion& nudos) {
         for (const int i : g.indices)
             nudo[static_cast<std::size_t>(i)].setCargaPuntual(g.nombre, p[0], p[1], p[2], p[3],
                                                               p[4], p[5]);
+        ecoEntrada.cargas.push_back({"puntual:", false, g});
     }
 }
 
@@ -56,9 +58,11 @@ void aplicarCargasDistribuidas(claseLeerArchivo& lector, const Numeracion& barra
     for (const TipoDistribuida& tipo : tiposDistribuida) {
         if (lector.getNoEtiquetas(tipo.etiqueta) == 0) continue;
         for (const GrupoEtiqueta& g :
-             leerGrupos(lector, tipo.etiqueta, true, tipo.noValores, barras, "barra"))
+             leerGrupos(lector, tipo.etiqueta, true, tipo.noValores, barras, "barra")) {
             for (const int i : g.indices)
                 tipo.aplicar(barra[static_cast<std::size_t>(i)], g.nombre, g.valores);
+            ecoEntrada.cargas.push_back({tipo.etiqueta, true, g});
+        }
         std::cout << tipo.mensaje << std::endl;
     }
 }

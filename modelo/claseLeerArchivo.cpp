@@ -1,8 +1,10 @@
 #include "modelo/claseLeerArchivo.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <utility>
 
 #include "modelo/numeros.h"
 #include "modelo/avisos.h"
@@ -76,6 +78,35 @@ void claseLeerArchivo::setNombreArchivo(std::string nombre) {
 }
 
 bool claseLeerArchivo::getArchivoLegible() const { return legible; }
+
+// A title may hold a word ending in a colon ("Obra: Torre Norte"); a tag is
+// followed by its numbers, after at most a name.
+std::string claseLeerArchivo::getEncabezado() const {
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const bool numeroCerca = (i + 1 < tokens.size() && esNumero(tokens[i + 1])) ||
+                                 (i + 2 < tokens.size() && esNumero(tokens[i + 2]));
+        if (tokens[i].back() != ':' || !numeroCerca) continue;
+        const char* const inicio = contenido.data();
+        std::string_view texto(inicio, static_cast<std::size_t>(tokens[i].data() - inicio));
+        while (!texto.empty() && esBlanco(texto.back())) texto.remove_suffix(1);
+        while (!texto.empty() && esBlanco(texto.front())) texto.remove_prefix(1);
+        return std::string(texto);
+    }
+    return "";
+}
+
+// A word ending in ':' is never a number, so the index of words holds them all.
+std::vector<std::string> claseLeerArchivo::getPalabrasConDosPuntos() const {
+    std::vector<std::pair<std::size_t, std::string_view>> palabras;
+    for (const auto& [palabra, posiciones] : indice)
+        if (palabra.size() > 1 && palabra.back() == ':')
+            palabras.emplace_back(posiciones.front(), palabra);
+    std::sort(palabras.begin(), palabras.end());
+    std::vector<std::string> resultado;
+    resultado.reserve(palabras.size());
+    for (const auto& p : palabras) resultado.emplace_back(p.second);
+    return resultado;
+}
 
 const claseLeerArchivo::Posiciones& claseLeerArchivo::ocurrencias(const std::string& etiqueta) {
     if (!esNumero(etiqueta)) {

@@ -49,6 +49,15 @@ public:
     std::vector<double> getFactoresEtiqueta(std::string etiqueta, int n, int k);
     std::vector<std::string> getNombresDeFactores(std::string etiqueta, int n, int k);
 
+    // The free text before the first block (a word ending in a colon with a
+    // number among the two words after it), as written, without the blanks
+    // around it: the model's title and units. Empty when there is no block.
+    std::string getEncabezado() const;
+
+    // The distinct words that end in ':', the form of a tag, in the order of
+    // their first appearance.
+    std::vector<std::string> getPalabrasConDosPuntos() const;
+
     // True when every character is one of "1234567890+-.e" (also for "").
     static bool esNumero(std::string_view token);
 

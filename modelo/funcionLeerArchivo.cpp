@@ -5,9 +5,13 @@
 #include "modelo/ajustesVisor.h"
 #include "modelo/cargaApoyosSecciones.h"
 #include "modelo/cargaCargas.h"
+#include "modelo/cargaCargasTramo.h"
 #include "modelo/cargaCombos.h"
+#include "modelo/cargaModelado.h"
 #include "modelo/cargaNudosBarras.h"
 #include "modelo/claseLeerArchivo.h"
+#include "modelo/ecoEntrada.h"
+#include "modelo/etiquetasParecidas.h"
 #include "modelo/globales.h"
 
 namespace {
@@ -50,6 +54,9 @@ void funcionLeerArchivo() {
     if (!lector.getArchivoLegible())
         std::cout << "No se puede leer el archivo de datos \"" << nombreArchivo
                   << "\"; el modelo queda sin nudos ni barras" << std::endl;
+    ecoEntrada = EcoEntrada{};
+    ecoEntrada.encabezado = lector.getEncabezado();
+    avisarEtiquetasParecidas(lector);
 
     // Each table is checked (and its problems reported) before its line.
     const Eigen::MatrixXd tablaNudos = leerTablaNudos(lector);
@@ -89,10 +96,13 @@ void funcionLeerArchivo() {
 
     cargarBarras(lector, tablaBarras, nudos, barras);
     aplicarCargasDistribuidas(lector, barras);
+    aplicarCargasTramo(lector, barras);
+    aplicarModelado(lector, nudos, barras, combinaciones);
     if (noCombos != 0) {
         aplicarCombosABarras(combinaciones);
         progreso("transferencia de combos a barra[i] OK");
     }
 
     leerAjustesVisor(lector);
+    ecoEntrada.combinaciones = combinaciones;
 }

@@ -1,7 +1,8 @@
 // velmora3d: linear static analysis of 3D rigid-jointed frames and an
 // interactive 3D view of the results.
 //
-//   velmora3d [MODELO.txt] [--resultados CARPETA]
+//   velmora3d [MODELO.txt] [--resultados CARPETA [--estaciones N]
+//             [--tablas completas|envolventes|ninguna] [--informe] [--vtk ARCHIVO.vtu]]
 //
 // Sequence: take the input path, clear the console, load, solve, then view
 // (or, with --resultados, write the result tables and end).
@@ -15,7 +16,9 @@
 #include "resultados/resultados.h"
 #include "modelo/codigosSalida.h"
 #include "modelo/terminal.h"
+#include "resultados/tablasResultados.h"
 #include "modelo/globales.h"
+#include "modelo/numeros.h"
 #include "modelo/paginasGrandes.h"
 #include "visor/funcionPlot.h"
 
@@ -33,6 +36,16 @@ void mostrarAyuda() {
         << "Opciones:\n"
         << "  --resultados CARPETA  modo por lotes: desplazamientos.csv, reacciones.csv,\n"
         << "                        fuerzasExtremos.csv y solicitaciones.csv, y un resumen\n"
+        << "  --estaciones N        con --resultados: N estaciones regulares por barra en\n"
+        << "                        solicitaciones.csv (de 2 a " << maxEstaciones
+        << ", 21 si no se indica)\n"
+        << "  --tablas completas|envolventes|ninguna\n"
+        << "                        con --resultados: las tablas de cada combinación (por\n"
+        << "                        omisión), solo las envolventes (envolventes.csv,\n"
+        << "                        envolventeNudos.csv, envolventeReacciones.csv) o ninguna\n"
+        << "  --informe             con --resultados: escribe informe.html en CARPETA\n"
+        << "  --vtk ARCHIVO.vtu     con --resultados: escribe el modelo y sus resultados para\n"
+        << "                        ParaView\n"
         << "  --help                muestra esta ayuda\n"
         << "  --version             muestra la versión\n";
 }
@@ -41,14 +54,45 @@ struct Opciones {
     bool ayuda = false;
     bool version = false;
     bool lotes = false;
-    std::string carpeta;
+    bool soloLotes = false;  // an option that only the batch mode takes
+    OpcionesResultados resultados;
     std::string error;
 };
+
+bool leerTablas(const std::string& valor, TablasResultados& tablas) {
+    if (valor == "completas") tablas = TablasResultados::completas;
+    else if (valor == "envolventes") tablas = TablasResultados::envolventes;
+    else if (valor == "ninguna") tablas = TablasResultados::ninguna;
+    else return false;
+    return true;
+}
+
+void leerEstaciones(const std::string& valor, Opciones& op) {
+    int n = 0;
+    if (leerEntero(valor, n) && std::to_string(n) == valor && n >= 2 && n <= maxEstaciones) {
+        op.resultados.estaciones = n;
+        return;
+    }
+    op.error = "--estaciones necesita un número entero de 2 a " + std::to_string(maxEstaciones) +
+               ", no " + valor;
+}
+
+// The value after option argv[i], or an error naming what is missing.
+bool valorDeOpcion(int argc, char** argv, int& i, const char* falta, Opciones& op,
+                   std::string& valor) {
+    if (i + 1 >= argc) {
+        op.error = falta;
+        return false;
+    }
+    valor = argv[++i];
+    return true;
+}
 
 Opciones leerOpciones(int argc, char** argv) {
     Opciones op;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        std::string valor;
         if (a == "--help" || a == "-h") {
             op.ayuda = true;
         } else if (a == "--version") {
@@ -57,16 +101,34 @@ Opciones leerOpciones(int argc, char** argv) {
             if (i == 1) {
                 op.error = "La primera opción debe ser la ruta del modelo: velmora3d MODELO.txt "
                            "--resultados CARPETA";
-            } else if (i + 1 >= argc) {
-                op.error = "Falta la carpeta después de --resultados";
-            } else {
+            } else if (valorDeOpcion(argc, argv, i, "Falta la carpeta después de --resultados",
+                                     op, op.resultados.carpeta)) {
                 op.lotes = true;
-                op.carpeta = argv[++i];
             }
+        } else if (a == "--estaciones" && i > 1) {
+            op.soloLotes = true;
+            if (valorDeOpcion(argc, argv, i, "Falta el número después de --estaciones", op, valor))
+                leerEstaciones(valor, op);
+        } else if (a == "--tablas" && i > 1) {
+            op.soloLotes = true;
+            if (valorDeOpcion(argc, argv, i, "Falta el valor después de --tablas", op, valor) &&
+                !leerTablas(valor, op.resultados.tablas))
+                op.error = "Valor de --tablas desconocido: " + valor +
+                           " (use completas, envolventes o ninguna)";
+        } else if (a == "--informe" && i > 1) {
+            op.soloLotes = true;
+            op.resultados.informe = true;
+        } else if (a == "--vtk" && i > 1) {
+            op.soloLotes = true;
+            valorDeOpcion(argc, argv, i, "Falta el archivo después de --vtk", op,
+                          op.resultados.vtk);
         } else if (i > 1 && a.rfind("--", 0) == 0) {
             op.error = "Opción desconocida: " + a + " (vea velmora3d --help)";
         }
     }
+    if (op.error.empty() && op.soloLotes && !op.lotes)
+        op.error = "--estaciones, --tablas, --informe y --vtk acompañan a --resultados CARPETA "
+                   "(vea velmora3d --help)";
     return op;
 }
 
@@ -74,6 +136,7 @@ Opciones leerOpciones(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     reiniciarConPaginasGrandes(argv);
+    conservarMemoriaLiberada();
     const Opciones op = leerOpciones(argc, argv);
     if (op.ayuda) {
         mostrarAyuda();
@@ -92,7 +155,7 @@ int main(int argc, char** argv) {
     limpiarConsola();
     leerYResolver();
     if (op.lotes) {
-        return funcionResultados(op.carpeta);
+        return funcionResultados(op.resultados);
     }
     if (!hayPantalla()) {
         std::cout << "No se puede abrir una pantalla gráfica (DISPLAY). Para obtener los resultados "

@@ -3,6 +3,7 @@
 // combined loads per combination and, after the solution, its results.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ public:
     void setCargaPuntual(std::string nombreCarga, double px, double py, double pz, double mx,
                          double my, double mz);
     void setCombo(std::string nombreCombo, double factor, std::string nombreCarga);
+    // Springs (global axes; force per length, moment per radian) on the six
+    // DOFs; a second call adds, as springs side by side do.
+    void sumarResortes(const std::array<double, 6>& k);
+    // Imposed displacements of combination j (global axes, rotations in
+    // radians), added to those the combination already has.
+    void sumarDesplazamientoImpuesto(int j, const std::array<double, 6>& d);
     // Take this node's six rows out of the structure tables (one row per DOF).
     void setDesplazamientos(const Eigen::MatrixXd& U);
     void setReacciones(const Eigen::MatrixXd& R);
@@ -34,6 +41,10 @@ public:
     Eigen::VectorXi getApoyo() const;
     Eigen::VectorXi getVectorApoyo() const;
     Eigen::MatrixXd getCargasCombo() const;
+    Eigen::VectorXd getResortes() const;                  // 6, zero without springs
+    bool tieneResortes() const;
+    Eigen::MatrixXd getDesplazamientosImpuestos() const;  // 6 x combinations
+    bool tieneDesplazamientosImpuestos() const;
     int getCantidadDeCombos() const;
     std::string getNombreCombo(int i) const;
     int getNumeroDeCombo(std::string nombre) const;
@@ -62,6 +73,9 @@ public:
     double getReaccionMy(int k) const;
     double getReaccionMz(int k) const;
 
+    // Imposed displacement i (0 to 5, as the DOFs) of combination k.
+    double getDesplazamientoImpuesto(int i, int k) const;
+
 private:
     // cargasCombo as the 6 x combinations matrix it holds.
     Eigen::Map<const Eigen::MatrixXd> tablaCombos() const;
@@ -81,4 +95,8 @@ private:
     std::vector<double> cargasCombo;  // 6 x combinations, column after column
     Eigen::MatrixXd desplazamientosNudo;  // 6 x combinations
     Eigen::MatrixXd reaccionesNudo;       // 6 x combinations
+    // Empty unless the node has springs or imposed displacements: most nodes
+    // of a large model have neither.
+    std::vector<double> resortes;                  // 6
+    Eigen::MatrixXd desplazamientosImpuestos;      // 6 x combinations
 };

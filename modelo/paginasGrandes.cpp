@@ -1,10 +1,12 @@
 #include "modelo/paginasGrandes.h"
 
+#include <malloc.h>
 #include <sys/auxv.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -55,4 +57,9 @@ void reiniciarConPaginasGrandes(char** argv) {
     } else {
         unsetenv(nombreVariable);
     }
+}
+
+void conservarMemoriaLiberada() {
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
 }

@@ -18,3 +18,11 @@ std::optional<std::string> tunablesConPaginasGrandes(const char* actual);
 // decided or the restart is not possible; then it simply returns. Call it
 // first thing in main, before any output or input.
 void reiniciarConPaginasGrandes(char** argv);
+
+// Memory that a large model frees (the solver's temporary tables, the copies
+// of member tables) is kept for the next allocations instead of being handed
+// back to the system and asked for again, which costs the same first touches
+// once more: blocks up to 32 MB (glibc's largest threshold for separate
+// mappings) come from the heap, and the heap is never trimmed. Call it first
+// thing in main, with reiniciarConPaginasGrandes.
+void conservarMemoriaLiberada();

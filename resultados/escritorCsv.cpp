@@ -21,6 +21,13 @@ void EscritorCsv::separar() {
     inicioDeFila = false;
 }
 
+void EscritorCsv::encabezado(std::initializer_list<const char*> columnas) {
+    for (const char* c : columnas) {
+        texto(c);
+    }
+    finDeFila();
+}
+
 void EscritorCsv::texto(const std::string& valor) {
     separar();
     if (valor.find_first_of(",\"\r\n") == std::string::npos) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fstream>
+#include <initializer_list>
 #include <string>
 
 class EscritorCsv {
@@ -12,6 +13,8 @@ public:
     EscritorCsv(const EscritorCsv&) = delete;
     EscritorCsv& operator=(const EscritorCsv&) = delete;
 
+    // The header row: one text field per column name.
+    void encabezado(std::initializer_list<const char*> columnas);
     void texto(const std::string& valor);
     void entero(int valor);
     void numero(double valor);

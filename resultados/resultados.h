@@ -1,9 +1,26 @@
-// Batch mode: result tables (CSV) and a summary of the solved model.
+// Batch mode: result tables (CSV), a design report, a ParaView file and a
+// summary of the solved model.
 #pragma once
 
 #include <string>
 
-// Writes the result tables into the folder (created if missing) and prints the
-// summary. Returns the program's exit status: 0 when every combination was
-// solved, non-zero otherwise.
-int funcionResultados(const std::string& directorio);
+#include "resultados/tablasResultados.h"
+
+// Which tables go into the results folder.
+enum class TablasResultados {
+    completas,    // every combination: displacements, reactions, end forces, 21 stations
+    envolventes,  // the envelopes over every combination (members, nodes, reactions)
+    ninguna,      // none: the summary, and the report or ParaView file when asked
+};
+
+struct OpcionesResultados {
+    std::string carpeta;
+    int estaciones = estacionesPorBarra;  // regular stations of solicitaciones.csv
+    TablasResultados tablas = TablasResultados::completas;
+    bool informe = false;  // informe.html in the folder
+    std::string vtk;       // path of the ParaView file; empty for none
+};
+
+// Writes what the options ask for into the folder (created if missing) and
+// prints the summary. Returns the program's exit status.
+int funcionResultados(const OpcionesResultados& opciones);

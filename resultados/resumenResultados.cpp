@@ -19,12 +19,7 @@ std::string g(double v) {
 }
 
 // Force and moment about the origin of a structure table column, over the DOFs
-// that soloRestringidos selects (all of them when false).
-struct Resultante {
-    Eigen::Vector3d fuerza = Eigen::Vector3d::Zero();
-    Eigen::Vector3d momento = Eigen::Vector3d::Zero();
-};
-
+// that soloRestringidos selects (held or sprung; all of them when false).
 Resultante resultante(const Eigen::MatrixXd& tabla, int j, bool soloRestringidos) {
     Resultante r;
     for (size_t k = 0; k < nudo.size(); ++k) {
@@ -32,8 +27,8 @@ Resultante resultante(const Eigen::MatrixXd& tabla, int j, bool soloRestringidos
         Eigen::Vector3d f, m;
         for (int i = 0; i < 3; ++i) {
             const Eigen::Index fi = static_cast<Eigen::Index>(6 * k) + i;
-            const bool tomarF = !soloRestringidos || restriccionesEstructura(fi) != 0;
-            const bool tomarM = !soloRestringidos || restriccionesEstructura(fi + 3) != 0;
+            const bool tomarF = !soloRestringidos || gdlConReaccion(fi);
+            const bool tomarM = !soloRestringidos || gdlConReaccion(fi + 3);
             f(i) = tomarF ? tabla(fi, j) : 0.0;
             m(i) = tomarM ? tabla(fi + 3, j) : 0.0;
         }
@@ -64,12 +59,7 @@ void mayorMovimiento(int j, int desde, const char* nombre) {
               << nudo[nudoMayor].getNoNudoUsuario() << std::endl;
 }
 
-struct Extremo {
-    double valor = 0.0;
-    int barra = -1;
-};
-
-void considerar(Extremo& e, const Eigen::MatrixXd& diagrama, int barraUsuario) {
+void considerar(MayorSolicitacion& e, const Eigen::MatrixXd& diagrama, int barraUsuario) {
     for (Eigen::Index i = 0; i < diagrama.cols(); ++i) {
         if (e.barra < 0 || std::abs(diagrama(1, i)) > std::abs(e.valor)) {
             e.valor = diagrama(1, i);
@@ -78,59 +68,100 @@ void considerar(Extremo& e, const Eigen::MatrixXd& diagrama, int barraUsuario) {
     }
 }
 
+using Mayores = std::array<MayorSolicitacion, 6>;  // indexed like esfuerzosEnvolvente
+
 // Largest |N|, |Vy|, |Vz|, |My|, |Mz| over the same stations as the table.
-void mayoresSolicitaciones(int j) {
+Mayores mayoresEnEstaciones(int j, int n) {
+    Mayores m;
+    for (objBarra3d& b : barra) {
+        const int numero = b.getNoBarraUsuario();
+        considerar(m[0], b.getSolicitacionAxial(j, n), numero);
+        considerar(m[1], b.getSolicitacionVy(j, n), numero);
+        considerar(m[2], b.getSolicitacionVz(j, n), numero);
+        considerar(m[4], b.getSolicitacionMy(j, n), numero);
+        considerar(m[5], b.getSolicitacionMz(j, n), numero);
+    }
+    return m;
+}
+
+void mayoresSolicitaciones(const Mayores& m) {
     if (barra.empty()) {
         return;
     }
-    Extremo N, Vy, Vz, My, Mz;
-    const int n = estacionesPorBarra;
-    for (objBarra3d& b : barra) {
-        const int numero = b.getNoBarraUsuario();
-        considerar(N, b.getSolicitacionAxial(j, n), numero);
-        considerar(Vy, b.getSolicitacionVy(j, n), numero);
-        considerar(Vz, b.getSolicitacionVz(j, n), numero);
-        considerar(My, b.getSolicitacionMy(j, n), numero);
-        considerar(Mz, b.getSolicitacionMz(j, n), numero);
+    for (const std::size_t k : {0, 1, 2, 4, 5}) {
+        std::cout << "  Mayor |" << nombreEsfuerzo(esfuerzosEnvolvente[k]) << "|: " << g(m[k].valor)
+                  << " en la barra " << m[k].barra << std::endl;
     }
-    auto linea = [](const char* nombre, const Extremo& e) {
-        std::cout << "  Mayor |" << nombre << "|: " << g(e.valor) << " en la barra " << e.barra
-                  << std::endl;
-    };
-    linea("N", N);
-    linea("Vy", Vy);
-    linea("Vz", Vz);
-    linea("My", My);
-    linea("Mz", Mz);
 }
 
-void resumenCombinacion(int j) {
+// Largest norm of the three entries from fila0 of each node's six rows.
+double mayorPorNudo(const Eigen::MatrixXd& columna, int fila0) {
+    double mayor = 0.0;
+    for (Eigen::Index k = 0; k + 5 < columna.rows(); k += 6)
+        mayor = std::max(mayor, columna.block(k + fila0, 0, 3, 1).norm());
+    return mayor;
+}
+
+double mayorDistanciaAlOrigen() {
+    double mayor = 0.0;
+    for (const objNudo3d& n : nudo)
+        mayor = std::max(mayor, Eigen::Vector3d(n.getX(), n.getY(), n.getZ()).norm());
+    return mayor;
+}
+
+// r / escala, or r itself when there is nothing to measure it against.
+double relativo(double r, double escala) { return escala > 0 ? r / escala : r; }
+
+void resumenCombinacion(int j, const Mayores& mayores) {
     std::cout << "Combinación " << nudo.front().getNombreCombo(j) << ":" << std::endl;
     mayorMovimiento(j, 0, "traslación");
     mayorMovimiento(j, 3, "giro");
-    const Resultante cargas = resultante(pEstructura + fEstructura, j, false);
-    const Resultante apoyos = resultante(reacciones, j, true);
-    std::cout << "  Suma de cargas aplicadas: " << textoResultante(cargas) << std::endl;
-    std::cout << "  Suma de reacciones:       " << textoResultante(apoyos) << std::endl;
-    // Relative to the applied resultant, so that models in any units compare.
-    const double residuoF = (cargas.fuerza + apoyos.fuerza).norm();
-    const double residuoM = (cargas.momento + apoyos.momento).norm();
-    std::cout << "  Residuo del equilibrio global: fuerza " << g(residuoF) << ", momento "
-              << g(residuoM) << " (relativos a las cargas: "
-              << g(residuoF / std::max(cargas.fuerza.norm(), 1e-300)) << ", "
-              << g(residuoM / std::max(cargas.momento.norm(), 1e-300)) << ")" << std::endl;
-    mayoresSolicitaciones(j);
+    const EquilibrioGlobal e = equilibrioGlobal(j);
+    std::cout << "  Suma de cargas aplicadas: " << textoResultante(e.cargas) << std::endl;
+    std::cout << "  Suma de reacciones:       " << textoResultante(e.apoyos) << std::endl;
+    // Relative to scales of the loads that neither a self-balanced load nor one
+    // without moment about the origin makes vanish, so that models in any
+    // units compare.
+    std::cout << "  Residuo del equilibrio global: fuerza " << g(e.residuoFuerza) << ", momento "
+              << g(e.residuoMomento) << " (relativos a la mayor fuerza en un nudo, "
+              << g(e.escalaFuerza)
+              << ", y a ella por la mayor distancia de un nudo al origen más el mayor momento en "
+                 "un nudo, "
+              << g(e.escalaMomento) << ": " << g(relativo(e.residuoFuerza, e.escalaFuerza))
+              << ", " << g(relativo(e.residuoMomento, e.escalaMomento)) << ")" << std::endl;
+    mayoresSolicitaciones(mayores);
 }
 
-}  // namespace
-
-void imprimirResumen() {
+template <typename MayoresDe>
+void imprimirCombinaciones(MayoresDe mayoresDe) {
     std::cout << "Resumen de resultados (momentos respecto del origen de coordenadas):"
               << std::endl;
     if (noCombos == 0) {
         std::cout << "  El modelo no tiene combinaciones de carga." << std::endl;
     }
     for (int j = 0; j < noCombos; ++j) {
-        resumenCombinacion(j);
+        resumenCombinacion(j, mayoresDe(j));
     }
+}
+
+}  // namespace
+
+EquilibrioGlobal equilibrioGlobal(int j) {
+    EquilibrioGlobal e;
+    const Eigen::MatrixXd cargas = pEstructura.col(j) + fEstructura.col(j);
+    e.cargas = resultante(cargas, 0, false);
+    e.apoyos = resultante(reacciones, j, true);
+    e.residuoFuerza = (e.cargas.fuerza + e.apoyos.fuerza).norm();
+    e.residuoMomento = (e.cargas.momento + e.apoyos.momento).norm();
+    e.escalaFuerza = mayorPorNudo(cargas, 0);
+    e.escalaMomento = e.escalaFuerza * mayorDistanciaAlOrigen() + mayorPorNudo(cargas, 3);
+    return e;
+}
+
+void imprimirResumen(int estaciones) {
+    imprimirCombinaciones([estaciones](int j) { return mayoresEnEstaciones(j, estaciones); });
+}
+
+void imprimirResumen(const std::vector<std::array<MayorSolicitacion, 6>>& mayores) {
+    imprimirCombinaciones([&](int j) { return mayores[static_cast<std::size_t>(j)]; });
 }

@@ -4,34 +4,20 @@
 #include <vector>
 
 #include "resultados/escritorCsv.h"
+#include "resultados/nombresResultados.h"
 #include "analisis/tablasEstructura.h"
 #include "modelo/globales.h"
 
 namespace {
 
-std::string nombreCombo(int j) {
-    return nudo.front().getNombreCombo(j);
-}
-
-bool tieneApoyo(const objNudo3d& n) {
-    return (n.getVectorApoyo().array() != 0).any();
-}
-
-void encabezado(EscritorCsv& csv, std::initializer_list<const char*> columnas) {
-    for (const char* c : columnas) {
-        csv.texto(c);
-    }
-    csv.finDeFila();
-}
-
 // Six rows of a structure table per node: displacements or reactions.
 bool tablaNudos(const std::string& ruta, const char* const columnas[6],
                 const Eigen::MatrixXd& tabla, bool soloApoyos) {
     EscritorCsv csv(ruta);
-    encabezado(csv, {"combo", "nudo", columnas[0], columnas[1], columnas[2], columnas[3],
+    csv.encabezado({"combo", "nudo", columnas[0], columnas[1], columnas[2], columnas[3],
                      columnas[4], columnas[5]});
     for (int j = 0; j < noCombos; ++j) {
-        const std::string combo = nombreCombo(j);
+        const std::string combo = nombreCombinacion(j);
         for (size_t k = 0; k < nudo.size(); ++k) {
             if (soloApoyos && !tieneApoyo(nudo[k])) {
                 continue;
@@ -54,10 +40,10 @@ bool tablaFuerzasExtremos(const std::string& ruta) {
         fuerzas.push_back(b.getFuerzasExtremos());
     }
     EscritorCsv csv(ruta);
-    encabezado(csv, {"combo", "barra", "Fx1", "Fy1", "Fz1", "Mx1", "My1", "Mz1", "Fx2", "Fy2",
+    csv.encabezado({"combo", "barra", "Fx1", "Fy1", "Fz1", "Mx1", "My1", "Mz1", "Fx2", "Fy2",
                      "Fz2", "Mx2", "My2", "Mz2"});
     for (int j = 0; j < noCombos; ++j) {
-        const std::string combo = nombreCombo(j);
+        const std::string combo = nombreCombinacion(j);
         for (size_t m = 0; m < barra.size(); ++m) {
             csv.texto(combo);
             csv.entero(barra[m].getNoBarraUsuario());
@@ -70,19 +56,18 @@ bool tablaFuerzasExtremos(const std::string& ruta) {
     return csv.cerrar();
 }
 
-bool tablaSolicitaciones(const std::string& ruta) {
+bool tablaSolicitaciones(const std::string& ruta, int n) {
     EscritorCsv csv(ruta);
-    encabezado(csv, {"combo", "barra", "x", "N", "Vy", "My", "Vz", "Mz"});
-    const int n = estacionesPorBarra;
+    csv.encabezado({"combo", "barra", "x", "N", "Vy", "My", "Vz", "Mz"});
     for (int j = 0; j < noCombos; ++j) {
-        const std::string combo = nombreCombo(j);
+        const std::string combo = nombreCombinacion(j);
         for (objBarra3d& b : barra) {
             const Eigen::MatrixXd N = b.getSolicitacionAxial(j, n);
             const Eigen::MatrixXd Vy = b.getSolicitacionVy(j, n);
             const Eigen::MatrixXd My = b.getSolicitacionMy(j, n);
             const Eigen::MatrixXd Vz = b.getSolicitacionVz(j, n);
             const Eigen::MatrixXd Mz = b.getSolicitacionMz(j, n);
-            for (int e = 0; e < n; ++e) {
+            for (Eigen::Index e = 0; e < N.cols(); ++e) {
                 csv.texto(combo);
                 csv.entero(b.getNoBarraUsuario());
                 csv.numero(N(0, e));
@@ -100,7 +85,7 @@ bool tablaSolicitaciones(const std::string& ruta) {
 
 }  // namespace
 
-std::string escribirTablas(const std::string& carpeta) {
+std::string escribirTablas(const std::string& carpeta, int estaciones) {
     const std::filesystem::path dir(carpeta);
     static const char* const desplazamientos[6] = {"Ux", "Uy", "Uz", "Gx", "Gy", "Gz"};
     static const char* const reaccionesNudo[6] = {"Rx", "Ry", "Rz", "Mx", "My", "Mz"};
@@ -113,7 +98,7 @@ std::string escribirTablas(const std::string& carpeta) {
     if (!tablaFuerzasExtremos((dir / "fuerzasExtremos.csv").string())) {
         return "fuerzasExtremos.csv";
     }
-    if (!tablaSolicitaciones((dir / "solicitaciones.csv").string())) {
+    if (!tablaSolicitaciones((dir / "solicitaciones.csv").string(), estaciones)) {
         return "solicitaciones.csv";
     }
     return "";

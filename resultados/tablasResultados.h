@@ -7,13 +7,19 @@
 
 // desplazamientos.csv  combo,nudo,Ux,Uy,Uz,Gx,Gy,Gz          global axes, every node
 // reacciones.csv       combo,nudo,Rx,Ry,Rz,Mx,My,Mz          global axes, nodes with a support
+//                                                             or a spring
 // fuerzasExtremos.csv  combo,barra,Fx1,...,Mz2               local axes, what the nodes apply
 //                                                             to the member ends
-// solicitaciones.csv   combo,barra,x,N,Vy,My,Vz,Mz           21 stations from the start node
+// solicitaciones.csv   combo,barra,x,N,Vy,My,Vz,Mz           `estaciones` regular stations from
+//                                                             the start node, and two rows at
+//                                                             each point load (before, after)
 // Returns the name of the first table that could not be written, or "" when
 // all four were written.
-std::string escribirTablas(const std::string& carpeta);
+std::string escribirTablas(const std::string& carpeta, int estaciones);
 
-// Number of stations per member in solicitaciones.csv (20 equal intervals, as
-// the viewer draws the diagrams).
+// Regular stations per member in solicitaciones.csv unless asked otherwise
+// (20 equal intervals, as the viewer draws the diagrams).
 constexpr int estacionesPorBarra = 21;
+// The most that can be asked for: every station is a row per member and
+// combination.
+constexpr int maxEstaciones = 10000;

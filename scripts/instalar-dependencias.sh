@@ -12,6 +12,7 @@ PAQUETES=(
   xvfb xauth xdotool imagemagick
   clang libclang-rt-14-dev
   python3 man-db
+  chromium python3-vtk9
 )
 
 faltan=()

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "modelo/globales.h"
+#include "visor/dibujoCargasTramo.h"
 #include "visor/dibujoComun.h"
 #include "visor/elementosPlot.h"
 #include "visor/estadoVisor.h"
@@ -152,6 +153,7 @@ void cargasDeBarras(int j, double S, double cabeza) {
                          kCargaZ, kRotuloCargaZ, cabeza);
         cargaAxial(L, b.getFxIniCombo(j), b.getFxFinCombo(j), S, cabeza);
         torsorDistribuido(L, b.getTCombo(j));
+        plotCargasTramo(b, j, S, cabeza);
     }
 }
 

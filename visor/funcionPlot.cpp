@@ -16,6 +16,7 @@
 #include "visor/consolaComandos.h"
 #include "visor/dialogo.h"
 #include "visor/dibujoComun.h"
+#include "visor/dibujoModelado.h"
 #include "visor/elementosPlot.h"
 #include "visor/encuadre.h"
 #include "visor/estadoVisor.h"
@@ -38,6 +39,7 @@ const DibujoDeResultado dibujosDeResultado[] = {
     {verCortanteY, [](int j) { plotCortanteY(j, escalaVy); }},
     {verMomentoY, [](int j) { plotMomentoY(j, escalaMy); }},
     {verCargas, [](int j) { plotCarga(j, escalaCarga); }},
+    {verCargas, [](int j) { plotDesplazamientosImpuestos(j); }},
     {verReacciones, [](int j) { plotReacciones(j); }},
     {verCortanteZ, [](int j) { plotCortanteZ(j, escalaVz); }},
     {verMomentoZ, [](int j) { plotMomentoZ(j, escalaMz); }},
@@ -50,10 +52,12 @@ void dibujarModelo() {
     if (interruptorEncendido(verEjes)) plotEjes();
     if (noNudos != 0) plotNudos();
     if (noBarras != 0) plotBarras();
+    if (noBarras != 0) plotLiberaciones(escalaApoyo);
     if (interruptorEncendido(verNumerosNudos)) plotTagNudos(escalaTexto);
     if (interruptorEncendido(verNumerosBarras)) plotTagBarras(escalaTexto);
     if (interruptorEncendido(verSecciones)) plotSecciones(escalaTexto);
     if (interruptorEncendido(verApoyos)) plotApoyos(escalaApoyo);
+    if (interruptorEncendido(verApoyos)) plotResortes(escalaApoyo);
     if (interruptorEncendido(verEjesLocales)) plotEjesLocales();
 }
 

@@ -12,16 +12,6 @@ namespace {
 constexpr double L = 4, E = 30000, nu = 0.2;
 constexpr double A = 0.06, Iy = 2e-4, Iz = 4.5e-4, Jt = 3e-4;
 
-// The solver's sequence on one member whose nodes have internal indices 0
-// and 1: stiffness, equivalent loads, then a displacement table with one
-// column per combination (global axes, DOFs 1 to 12).
-void resolver(objBarra3d& b, const Eigen::MatrixXd& U) {
-    b.getGdl();
-    b.getKGlobal();
-    b.getCargasEquivalentesGlobales();
-    b.setDesplazamientos(U);
-}
-
 objBarra3d vigaSegunX() {
     objBarra3d b = barraEntre({0, 0, 0}, {L, 0, 0});
     b.setSeccionGenerica(A, Iy, Iz, Jt);
@@ -124,7 +114,7 @@ protected:
         aplicar(barra, GetParam().tipo, GetParam().v1, GetParam().v2);
         barra.setCombo("VACIA", 1, "OTRO");
         barra.setCombo("K", 1, "D");
-        resolver(barra, Eigen::MatrixXd::Zero(12, 2));
+        resolverBarra(barra, Eigen::MatrixXd::Zero(12, 2));
     }
 };
 
@@ -167,7 +157,7 @@ TEST_P(EmpotradaUniforme, CorteNuloMomentoYFlecha) {
     objBarra3d b = vigaSegunX();
     aplicar(b, c.tipo, q, q);
     b.setCombo("K", 1, "D");
-    resolver(b, Eigen::MatrixXd::Zero(12, 1));
+    resolverBarra(b, Eigen::MatrixXd::Zero(12, 1));
     const bool planoY = c.tipo == Carga::Y;
     EXPECT_NEAR(planoY ? b.getXVYcero(0) : b.getXVZcero(0), L / 2, 1e-12);
     EXPECT_NEAR(planoY ? b.getMymax(0) : b.getMzmax(0), -q * L * L / 24, 1e-12);
@@ -198,7 +188,7 @@ TEST(Empotrada, FuerzaAxialALoLargo) {
     b.setDistribuidaLocalX("C", 0, p);
     b.setCombo("UNIFORME", 1, "U");
     b.setCombo("CRECIENTE", 1, "C");
-    resolver(b, Eigen::MatrixXd::Zero(12, 2));
+    resolverBarra(b, Eigen::MatrixXd::Zero(12, 2));
     const Eigen::MatrixXd Nu = b.getSolicitacionAxial(0, 21), Nc = b.getSolicitacionAxial(1, 21);
     for (int i = 0; i < 21; ++i) {
         const double x = Nu(0, i);
@@ -216,7 +206,7 @@ TEST(CorteNulo, ConDosCerosDentroDevuelveElSegundoDeLaFormula) {
     objBarra3d b = vigaSegunX();
     b.setDistribuidaLocalY("D", -q, q);
     b.setCombo("K", 1, "D");
-    resolver(b, Eigen::MatrixXd::Zero(12, 1));
+    resolverBarra(b, Eigen::MatrixXd::Zero(12, 1));
     const double x0 = L * (1 - 1 / std::sqrt(5.0)) / 2;
     EXPECT_NEAR(b.getXVYcero(0), x0, 1e-12);
     // My there from the closed form M(x) = q (x^3/(3L) - x^2/2 + Lx/5) + M(0),
@@ -231,7 +221,7 @@ TEST(CorteNulo, SinCargaTransversalNoHayCero) {
     b.setCombo("K", 1, "D");
     Eigen::MatrixXd U = Eigen::MatrixXd::Zero(12, 1);
     U(8, 0) = 0.01;  // constant shear in the x-y plane (local y = +Z)
-    resolver(b, U);
+    resolverBarra(b, U);
     EXPECT_EQ(b.getXVYcero(0), -1.0);  // constant non-zero shear
     EXPECT_EQ(b.getXVZcero(0), -1.0);  // zero shear everywhere
 }
@@ -293,7 +283,7 @@ TEST_P(DesplazamientoImpuesto, FuerzasCurvaYEquilibrio) {
     b.setCombo("K", 1, "NADA");
     Eigen::VectorXd local = Eigen::VectorXd::Zero(12);
     local(c.gdlLocal) = d;
-    resolver(b, b.getT().transpose() * local);
+    resolverBarra(b, b.getT().transpose() * local);
     const Eigen::MatrixXd F = b.getFuerzasExtremos();
     for (int i = 0; i < 12; ++i) EXPECT_NEAR(F(i, 0), c.fuerzas[i], 1e-9) << i;
     esperarExtremosCoinciden(b, 0);
@@ -327,7 +317,7 @@ TEST(Equilibrio, ConDesplazamientosYCargasCualesquiera) {
     Eigen::MatrixXd U(12, 1);
     U << 0.002, -0.001, 0.003, 0.0004, -0.0007, 0.0002, -0.004, 0.001, 0.0025, -0.0003, 0.0006,
         0.0009;
-    resolver(b, U);
+    resolverBarra(b, U);
     const Eigen::VectorXd r = residuoEquilibrio(b, 0);
     EXPECT_LT(r.norm(), 1e-9 * b.getFuerzasExtremos().norm()) << r.transpose();
     esperarExtremosCoinciden(b, 0);
@@ -338,7 +328,7 @@ TEST(DeformadaBarra, TraslacionRigidaYEscalaCero) {
     b.setCombo("K", 1, "NADA");
     Eigen::MatrixXd U(12, 1);
     U << 0.1, -0.2, 0.3, 0, 0, 0, 0.1, -0.2, 0.3, 0, 0, 0;
-    resolver(b, U);
+    resolverBarra(b, U);
     for (double s : {0.0, 20.0}) {
         const Eigen::MatrixXd m = b.getBarraDeformada(0, 21, s);
         for (int i = 0; i < 21; ++i) {
@@ -367,7 +357,7 @@ TEST(Desplazamientos, BarraDeLongitudNulaDaResultadosFinitos) {
     b.setModuloEyPoisson(E, nu);
     b.setDistribuidaLocalY("D", q, 2 * q);
     b.setCombo("K", 1, "D");
-    resolver(b, Eigen::MatrixXd::Zero(12, 1));
+    resolverBarra(b, Eigen::MatrixXd::Zero(12, 1));
     testing::internal::GetCapturedStdout();
     EXPECT_TRUE(b.getFuerzasExtremos().allFinite());
     EXPECT_TRUE(b.getSolicitacionMy(0, 21).allFinite());
@@ -411,7 +401,7 @@ TEST_P(ExtremosEmpotrada, ValorYPosicionExactos) {
     objBarra3d b = vigaSegunX();
     aplicar(b, c.tipo, c.v1, c.v2);
     b.setCombo("K", 1, "D");
-    resolver(b, Eigen::MatrixXd::Zero(12, 1));
+    resolverBarra(b, Eigen::MatrixXd::Zero(12, 1));
     const Extremos e = b.getExtremos(0, c.esfuerzo);
     EXPECT_NEAR(e.max, c.esperado.max, 1e-12);
     EXPECT_NEAR(e.xMax, c.esperado.xMax, 1e-12);

@@ -225,3 +225,25 @@ TEST(Lector, ArchivoIlegibleSeComportaComoVacio) {
     }
     EXPECT_TRUE(lectorDe("").getArchivoLegible());
 }
+
+// The heading is the title and units the report shows: everything before the
+// first block, kept as written; a colon in the title does not end it, since a
+// tag is followed by its numbers (after at most a name).
+TEST(Lector, EncabezadoEsElTextoAntesDelPrimerBloque) {
+    struct Caso {
+        const char* nombre;
+        std::string texto;
+        std::string encabezado;
+    };
+    const Caso casos[] = {
+        {"TituloYUnidades", "  Portico (kN, m)\nsegunda linea\n\nnudos: 1 0 0 0",
+         "Portico (kN, m)\nsegunda linea"},
+        {"DosPuntosEnElTitulo", "Obra: Torre Norte\r\nnudos: 1 0 0 0", "Obra: Torre Norte"},
+        {"BloqueConNombre", "Titulo\npuntual: D 0 0 -10 0 0 0 1", "Titulo"},
+        {"SinTitulo", "nudos: 1 0 0 0", ""},
+        {"SinBloques", "solo texto: sin numeros", ""},
+        {"ArchivoVacio", "", ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(lectorDe(c.texto).getEncabezado(), c.encabezado) << c.nombre;
+}

@@ -1,0 +1,104 @@
+#include "analisis/pasosAnalisis.h"
+
+#include <string>
+
+#include "analisis/apoyosElasticos.h"
+#include "analisis/diagnostico.h"
+#include "analisis/entrega.h"
+#include "analisis/liberacionesEstructura.h"
+#include "analisis/particion.h"
+#include "analisis/reacciones.h"
+#include "analisis/tablasEstructura.h"
+
+namespace {
+
+const char* const noDefinida =
+    "su matriz de rigidez reducida no es definida positiva (mecanismo o apoyos insuficientes).";
+
+void agregar(std::vector<std::string>& destino, const std::vector<std::string>& lineas) {
+    destino.insert(destino.end(), lineas.begin(), lineas.end());
+}
+
+// Reports an unsolvable structure with its causes, the members that add no
+// stiffness, advice on releases when there are any and, when given, a last
+// piece of advice.
+void informarConBarrasSinRigidez(std::vector<std::string> causas, const BarrasAnalizadas& barras,
+                                 const char* consejo = nullptr) {
+    agregar(causas, barrasSinRigidez(barras));
+    agregar(causas, consejoLiberaciones(barras.utilizables));
+    if (consejo != nullptr) causas.push_back(consejo);
+    informarSinSolucion(noDefinida, causas);
+}
+
+}  // namespace
+
+void ensamblarYParticionar(SistemaEstructura& s) {
+    s.barras = ensamblarEstructura(s.n, s.nc);
+    s.articulacionesConMomento = sujetarArticulaciones(s.barras.utilizables);
+    desplazamientosImpuestos = copiarDesplazamientosImpuestos(s.n, s.nc, restriccionesEstructura);
+    s.libres = gdlLibres(restriccionesEstructura);
+    s.S = rigidezReducida(kEstructura, s.libres);
+    s.B = cargasReducidas(pEstructura, fEstructura, s.libres);
+    restarDesplazamientosImpuestos(s.B, kEstructura, desplazamientosImpuestos, s.libres);
+}
+
+bool factorizarRigidez(SistemaEstructura& s) {
+    std::vector<std::string> causas = causasDeSingularidad(s.S, s.libres, s.barras);
+    if (!causas.empty()) {
+        agregar(causas, s.articulacionesConMomento);
+        informarConBarrasSinRigidez(causas, s.barras);
+        return false;
+    }
+    if (s.S.rows() == 0) {
+        return true;  // every DOF held: nothing moves
+    }
+    s.factorizacion = crearFactorizacion();
+    s.factorizacion->factor(s.S);
+    if (s.factorizacion->info() != Eigen::Success) {
+        const int fila = s.factorizacion->filaFallida();
+        if (fila >= 0) {
+            causas.push_back("La factorización se detuvo en el " +
+                             nombreGdl(s.libres[static_cast<size_t>(fila)]) +
+                             ", que forma parte de un mecanismo");
+        }
+        informarConBarrasSinRigidez(causas, s.barras,
+                                    "Compruebe que los apoyos impiden las tres traslaciones y los "
+                                    "tres giros de cuerpo rígido de cada parte de la estructura");
+        return false;
+    }
+    causas = pivotesDebiles(*s.factorizacion, s.S, s.libres);
+    if (!causas.empty()) {
+        informarConBarrasSinRigidez(causas, s.barras);
+        return false;
+    }
+    return true;
+}
+
+bool resolverCombinaciones(SistemaEstructura& s) {
+    s.X = Eigen::MatrixXd::Zero(s.S.rows(), s.B.cols());
+    if (s.S.rows() == 0 || s.B.cols() == 0) {
+        return true;  // nothing moves, or no combination to solve for
+    }
+    s.X = s.factorizacion->solve(s.B);
+    if (!s.X.allFinite()) {
+        informarSinSolucion("sus desplazamientos no son finitos.",
+                            {"Revise los valores de las cargas y las propiedades de las barras"});
+        s.X.setZero();
+        return false;
+    }
+    return true;
+}
+
+void entregarResultados(const SistemaEstructura& s, bool resuelto) {
+    if (resuelto) {
+        u = expandir(s.X, s.libres, s.n);
+        ponerDesplazamientosImpuestos(u, desplazamientosImpuestos, restriccionesEstructura);
+    } else {
+        u = Eigen::MatrixXd::Zero(s.n, s.nc);
+    }
+    entregarDesplazamientos(u, s.barras.utilizables);
+    reacciones =
+        resuelto ? calcularReacciones(kEstructura, u, pEstructura, fEstructura, resortesEstructura)
+                 : Eigen::MatrixXd::Zero(s.n, s.nc);
+    entregarReacciones(reacciones);
+}

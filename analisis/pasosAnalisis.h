@@ -1,0 +1,47 @@
+// The steps of an analysis run, each working on the data the previous one
+// left. The linear static analysis (funcionSolve) runs them in order; another
+// sequence (an iteration, a modal analysis) reuses the steps it shares.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <Eigen/Dense>
+#include <Eigen/SparseCore>
+
+#include "analisis/ensamblaje.h"
+#include "analisis/factorizacion.h"
+
+// What one run hands from step to step. The structure tables themselves are
+// the globals of analisis/tablasEstructura.h.
+struct SistemaEstructura {
+    int n = 0;   // DOFs: six per node
+    int nc = 0;  // load combinations
+    BarrasAnalizadas barras;
+    // Truss joints that a moment leaves free: causes for the report of a
+    // structure that cannot be solved.
+    std::vector<std::string> articulacionesConMomento;
+    std::vector<int> libres;        // zero-based rows of the free DOFs
+    Eigen::SparseMatrix<double> S;  // reduced stiffness, lower triangle
+    Eigen::MatrixXd B;              // reduced loads, one column per combination
+    std::unique_ptr<Factorizacion> factorizacion;
+    Eigen::MatrixXd X;  // reduced solution
+};
+
+// Assembly of the structure tables from the model (springs included), the
+// rotations of truss joints held, and supports by partitioning: fills S and
+// B, B with what the imposed displacements do to the free DOFs.
+void ensamblarYParticionar(SistemaEstructura& s);
+
+// Diagnosis and factorisation of S, once for every combination. False, after
+// saying why, when the structure cannot carry its loads.
+bool factorizarRigidez(SistemaEstructura& s);
+
+// X for every combination at once. False, after saying why, when it is not finite.
+bool resolverCombinaciones(SistemaEstructura& s);
+
+// Displacements (the imposed ones at the held DOFs) and reactions (spring
+// forces included) into the structure tables and to the nodes and members;
+// all zero when the run did not solve.
+void entregarResultados(const SistemaEstructura& s, bool resuelto);

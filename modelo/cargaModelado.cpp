@@ -1,0 +1,37 @@
+#include "modelo/cargaModelado.h"
+
+#include <iostream>
+
+#include "modelo/cargaApoyosElasticos.h"
+#include "modelo/cargaLiberaciones.h"
+#include "modelo/cargaPesoPropio.h"
+
+namespace {
+
+bool hay(claseLeerArchivo& lector, const char* etiqueta) {
+    return lector.getNoEtiquetas(etiqueta) > 0;
+}
+
+void progreso(const char* linea) { std::cout << linea << std::endl; }
+
+}  // namespace
+
+void aplicarModelado(claseLeerArchivo& lector, const Numeracion& nudos, const Numeracion& barras,
+                     const std::vector<Combinacion>& combinaciones) {
+    if (hay(lector, "liberacion:")) {
+        aplicarLiberaciones(lector, barras);
+        progreso("transferencia de liberaciones a barra[i] OK");
+    }
+    if (hay(lector, "resorte:")) {
+        aplicarResortes(lector, nudos);
+        progreso("transferencia de resortes a nudo[i] OK");
+    }
+    if (hay(lector, "desplazamientoImpuesto:")) {
+        aplicarDesplazamientosImpuestos(lector, nudos, combinaciones);
+        progreso("transferencia de desplazamientos impuestos a nudo[i] OK");
+    }
+    if (hay(lector, "pesoPropio:")) {
+        aplicarPesoPropio(lector, barras);
+        progreso("transferencia de peso propio a barra[i] OK");
+    }
+}

@@ -1,0 +1,19 @@
+// Blocks that model real frames beyond rigid joints and rigid supports:
+// member end releases ("liberacion:"), spring supports ("resorte:"), imposed
+// support displacements ("desplazamientoImpuesto:") and self-weight
+// ("pesoPropio:").
+#pragma once
+
+#include <vector>
+
+#include "modelo/cargaCombos.h"
+#include "modelo/claseLeerArchivo.h"
+#include "modelo/numeracion.h"
+
+// Runs after the supports, sections, rolls, distributed loads and the
+// combinations of the nodes, and before the combinations of the members:
+// self-weight is a member load of its case, and the imposed displacements
+// are combined here, by the factors of each combination. Each kind of block
+// present in the file is followed by its progress line.
+void aplicarModelado(claseLeerArchivo& lector, const Numeracion& nudos, const Numeracion& barras,
+                     const std::vector<Combinacion>& combinaciones);

@@ -1,0 +1,3 @@
+#include "modelo/ecoEntrada.h"
+
+EcoEntrada ecoEntrada;

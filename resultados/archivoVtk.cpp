@@ -1,0 +1,164 @@
+#include "resultados/archivoVtk.h"
+
+#include <charconv>
+#include <fstream>
+#include <initializer_list>
+#include <vector>
+
+#include "analisis/tablasEstructura.h"
+#include "modelo/globales.h"
+#include "resultados/nombresResultados.h"
+#include "resultados/textoXml.h"
+
+namespace {
+
+class EscritorVtk {
+public:
+    explicit EscritorVtk(const std::string& ruta) : archivo(ruta, std::ios::binary) {}
+
+    void linea(const std::string& texto) { archivo << texto << '\n'; }
+
+    // A numeric array: the header with its component names, then the values.
+    template <typename Valores>
+    void arreglo(const char* tipo, const std::string& nombre,
+                 std::initializer_list<const char*> componentes, Valores valores) {
+        archivo << "        <DataArray type=\"" << tipo << "\" Name=\"" << textoXml(nombre)
+                << "\" NumberOfComponents=\"" << std::max<std::size_t>(componentes.size(), 1)
+                << "\"";
+        int i = 0;
+        for (const char* c : componentes) archivo << " ComponentName" << i++ << "=\"" << c << "\"";
+        archivo << " format=\"ascii\">\n";
+        valores();
+        archivo << "\n        </DataArray>\n";
+    }
+
+    // Shortest text that reads back to the same double, then a blank.
+    void numero(double v) {
+        char buffer[32];
+        const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
+        archivo.write(buffer, r.ptr - buffer);
+        archivo << ' ';
+    }
+    void entero(long long v) { archivo << v << ' '; }
+
+    // VTK's ASCII form of a text array: each text as character codes, ended by 0.
+    void textos(const std::string& nombre, const std::vector<std::string>& valores) {
+        archivo << "        <Array type=\"String\" Name=\"" << textoXml(nombre)
+                << "\" format=\"ascii\">\n";
+        for (const std::string& v : valores) {
+            for (const unsigned char c : v) archivo << static_cast<int>(c) << ' ';
+            archivo << "0\n";
+        }
+        archivo << "        </Array>\n";
+    }
+
+    bool cerrar() {
+        archivo.flush();
+        const bool bien = static_cast<bool>(archivo);
+        archivo.close();
+        return bien;
+    }
+
+private:
+    std::ofstream archivo;
+};
+
+// Three rows from fila0 of each node's six rows of a structure table, zero
+// for nodes that soloApoyos leaves out.
+void tripleteNudos(EscritorVtk& vtk, const Eigen::MatrixXd& tabla, int j, int fila0,
+                   bool soloApoyos) {
+    for (std::size_t k = 0; k < nudo.size(); ++k) {
+        const bool mostrar = !soloApoyos || tieneApoyo(nudo[k]);
+        for (int i = 0; i < 3; ++i)
+            vtk.numero(mostrar ? tabla(static_cast<Eigen::Index>(6 * k) + fila0 + i, j) : 0.0);
+    }
+}
+
+void datosDePuntos(EscritorVtk& vtk) {
+    vtk.linea("      <PointData>");
+    vtk.arreglo("Int32", "nudo", {}, [&] {
+        for (const objNudo3d& n : nudo) vtk.entero(n.getNoNudoUsuario());
+    });
+    for (int j = 0; j < noCombos; ++j) {
+        const std::string c = " " + nombreCombinacion(j);
+        vtk.arreglo("Float64", "desplazamiento" + c, {"Ux", "Uy", "Uz"},
+                    [&] { tripleteNudos(vtk, u, j, 0, false); });
+        vtk.arreglo("Float64", "giro" + c, {"Gx", "Gy", "Gz"},
+                    [&] { tripleteNudos(vtk, u, j, 3, false); });
+        vtk.arreglo("Float64", "reaccion" + c, {"Rx", "Ry", "Rz"},
+                    [&] { tripleteNudos(vtk, reacciones, j, 0, true); });
+        vtk.arreglo("Float64", "momentoReaccion" + c, {"Mx", "My", "Mz"},
+                    [&] { tripleteNudos(vtk, reacciones, j, 3, true); });
+    }
+    vtk.linea("      </PointData>");
+}
+
+void datosDeCeldas(EscritorVtk& vtk) {
+    vtk.linea("      <CellData>");
+    vtk.arreglo("Int32", "barra", {}, [&] {
+        for (const objBarra3d& b : barra) vtk.entero(b.getNoBarraUsuario());
+    });
+    std::vector<std::string> secciones;
+    secciones.reserve(barra.size());
+    for (const objBarra3d& b : barra) secciones.push_back(b.getNombreDeSeccion());
+    vtk.textos("seccion", secciones);
+    // Taken once: each request returns the member's whole table.
+    std::vector<Eigen::MatrixXd> fuerzas;
+    fuerzas.reserve(barra.size());
+    for (objBarra3d& b : barra) fuerzas.push_back(b.getFuerzasExtremos());
+    for (int j = 0; j < noCombos; ++j) {
+        vtk.arreglo("Float64", "fuerzasExtremos " + nombreCombinacion(j),
+                    {"Fx1", "Fy1", "Fz1", "Mx1", "My1", "Mz1", "Fx2", "Fy2", "Fz2", "Mx2", "My2",
+                     "Mz2"},
+                    [&] {
+                        for (const Eigen::MatrixXd& f : fuerzas)
+                            for (int i = 0; i < 12; ++i) vtk.numero(f(i, j));
+                    });
+    }
+    vtk.linea("      </CellData>");
+}
+
+void geometria(EscritorVtk& vtk) {
+    vtk.linea("      <Points>");
+    vtk.arreglo("Float64", "Points", {"X", "Y", "Z"}, [&] {
+        for (const objNudo3d& n : nudo) {
+            vtk.numero(n.getX());
+            vtk.numero(n.getY());
+            vtk.numero(n.getZ());
+        }
+    });
+    vtk.linea("      </Points>");
+    vtk.linea("      <Cells>");
+    vtk.arreglo("Int64", "connectivity", {}, [&] {
+        for (const objBarra3d& b : barra) {
+            vtk.entero(b.getNudoInicioInterno());
+            vtk.entero(b.getNudoFinalInterno());
+        }
+    });
+    vtk.arreglo("Int64", "offsets", {}, [&] {
+        for (std::size_t m = 1; m <= barra.size(); ++m) vtk.entero(static_cast<long long>(2 * m));
+    });
+    const int linea = 3;  // VTK_LINE
+    vtk.arreglo("UInt8", "types", {}, [&] {
+        for (std::size_t m = 0; m < barra.size(); ++m) vtk.entero(linea);
+    });
+    vtk.linea("      </Cells>");
+}
+
+}  // namespace
+
+bool escribirVtk(const std::string& ruta) {
+    EscritorVtk vtk(ruta);
+    vtk.linea("<?xml version=\"1.0\"?>");
+    vtk.linea("<VTKFile type=\"UnstructuredGrid\" version=\"0.1\" byte_order=\"LittleEndian\">");
+    vtk.linea("  <UnstructuredGrid>");
+    vtk.linea("    <Piece NumberOfPoints=\"" + std::to_string(nudo.size()) + "\" NumberOfCells=\"" +
+              std::to_string(barra.size()) + "\">");
+    datosDePuntos(vtk);
+    datosDeCeldas(vtk);
+    geometria(vtk);
+    vtk.linea("    </Piece>");
+    vtk.linea("  </UnstructuredGrid>");
+    vtk.linea("</VTKFile>");
+    return vtk.cerrar();
+}

@@ -1,0 +1,123 @@
+#include "resultados/envolventes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <thread>
+
+#include "modelo/globales.h"
+
+namespace {
+
+// The candidate is kept when it beats the member found so far: a member
+// found earlier wins a tie.
+void considerarMayor(MayorSolicitacion& mayor, const MayorSolicitacion& candidato) {
+    if (candidato.barra < 0) return;
+    if (mayor.barra < 0 || std::abs(candidato.valor) > std::abs(mayor.valor)) mayor = candidato;
+}
+
+// The member's extreme of largest absolute value.
+MayorSolicitacion mayorDe(const Extremos& e, int barraUsuario) {
+    return {std::abs(e.min) > std::abs(e.max) ? e.min : e.max, barraUsuario};
+}
+
+using MayoresPorCombo = std::vector<std::array<MayorSolicitacion, 6>>;
+
+// Members desde to hasta (internal indices): their envelopes, and the largest
+// of each internal force per combination among them.
+void envolverBarras(std::size_t desde, std::size_t hasta,
+                    std::vector<std::array<Envolvente, 6>>& porBarra, MayoresPorCombo& mayores) {
+    for (std::size_t m = desde; m < hasta; ++m) {
+        objBarra3d& b = barra[m];
+        for (int j = 0; j < noCombos; ++j) {
+            for (std::size_t k = 0; k < esfuerzosEnvolvente.size(); ++k) {
+                const Extremos e = b.getExtremos(j, esfuerzosEnvolvente[k]);
+                porBarra[m][k].incluir(e, j);
+                considerarMayor(mayores[static_cast<std::size_t>(j)][k],
+                                mayorDe(e, b.getNoBarraUsuario()));
+            }
+        }
+    }
+}
+
+// The members in one block per processor: a member's extremes depend on the
+// member alone (its end forces are formed inside it on first request), and
+// with hundreds of combinations they are most of the batch mode's writing.
+// The blocks are merged in member order, so the result is the one a single
+// pass would give, ties included.
+EnvolventesBarras envolventesBarras() {
+    EnvolventesBarras r;
+    r.porBarra.resize(barra.size());
+    const std::size_t bloques = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
+                                                        std::max<std::size_t>(barra.size(), 1));
+    const std::size_t porBloque = (barra.size() + bloques - 1) / bloques;
+    std::vector<MayoresPorCombo> mayores(bloques,
+                                         MayoresPorCombo(static_cast<std::size_t>(noCombos)));
+    std::vector<std::thread> hilos;
+    for (std::size_t h = 0; h < bloques; ++h) {
+        const std::size_t desde = std::min(h * porBloque, barra.size());
+        const std::size_t hasta = std::min(desde + porBloque, barra.size());
+        hilos.emplace_back(envolverBarras, desde, hasta, std::ref(r.porBarra),
+                           std::ref(mayores[h]));
+    }
+    for (std::thread& h : hilos) h.join();
+    r.porCombo = std::move(mayores[0]);
+    for (std::size_t h = 1; h < bloques; ++h)
+        for (std::size_t j = 0; j < r.porCombo.size(); ++j)
+            for (std::size_t k = 0; k < esfuerzosEnvolvente.size(); ++k)
+                considerarMayor(r.porCombo[j][k], mayores[h][j][k]);
+    return r;
+}
+
+std::vector<EnvolventeNudo> envolventesNudos() {
+    std::vector<EnvolventeNudo> r(nudo.size());
+    for (std::size_t k = 0; k < nudo.size(); ++k) {
+        const objNudo3d& n = nudo[k];
+        Envolvente traslacion, giro;
+        for (int j = 0; j < noCombos; ++j) {
+            traslacion.incluir(std::hypot(n.getDesplazamientoX(j), n.getDesplazamientoY(j),
+                                          n.getDesplazamientoZ(j)),
+                               j);
+            giro.incluir(std::hypot(n.getGiroX(j), n.getGiroY(j), n.getGiroZ(j)), j);
+        }
+        r[k] = {traslacion.max, giro.max};
+    }
+    return r;
+}
+
+std::vector<std::array<Envolvente, 6>> envolventesReacciones() {
+    std::vector<std::array<Envolvente, 6>> r(nudo.size());
+    for (std::size_t k = 0; k < nudo.size(); ++k) {
+        const objNudo3d& n = nudo[k];
+        for (int j = 0; j < noCombos; ++j) {
+            const double componentes[6] = {n.getReaccionRx(j), n.getReaccionRy(j),
+                                           n.getReaccionRz(j), n.getReaccionMx(j),
+                                           n.getReaccionMy(j), n.getReaccionMz(j)};
+            for (std::size_t c = 0; c < 6; ++c) r[k][c].incluir(componentes[c], j);
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+const char* nombreEsfuerzo(Esfuerzo e) {
+    switch (e) {
+        case Esfuerzo::N: return "N";
+        case Esfuerzo::Vy: return "Vy";
+        case Esfuerzo::Vz: return "Vz";
+        case Esfuerzo::T: return "T";
+        case Esfuerzo::My: return "My";
+        case Esfuerzo::Mz: return "Mz";
+    }
+    return "";
+}
+
+void Envolvente::incluir(const Extremos& e, int combo) {
+    if (max.combo < 0 || e.max > max.valor) max = {e.max, e.xMax, combo};
+    if (min.combo < 0 || e.min < min.valor) min = {e.min, e.xMin, combo};
+}
+
+EnvolventesModelo calcularEnvolventes() {
+    return {envolventesBarras(), envolventesNudos(), envolventesReacciones()};
+}

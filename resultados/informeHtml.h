@@ -1,0 +1,15 @@
+// The design report: one self-contained HTML page (inline style and SVG, no
+// scripts, nothing fetched) that an engineer can attach to a calculation. It
+// holds the title and units written at the top of the input file, the program
+// version and date, the model's counts, the input as the program understood
+// it (nodes with supports, members with sections and rolls, loads per case,
+// combinations), the global equilibrium of every combination, the envelopes,
+// and isometric pictures of the model and of the governing moment diagram.
+#pragma once
+
+#include <string>
+
+#include "resultados/envolventes.h"
+
+// False when the file cannot be written.
+bool escribirInforme(const std::string& ruta, const EnvolventesModelo& envolventes);

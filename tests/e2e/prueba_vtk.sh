@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The ParaView file read back by VTK's own reader (Debian's python3-vtk9): the
+# grid has a point per node and a line per member, and its displacements, end
+# forces and sections equal those of the CSV tables of the same run.
+# $1 velmora3d, $2 lectorDxf (unused), $3 source folder.
+set -u
+VELMORA="$1"
+FUENTES="$3"
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+fallos=0
+falla() { echo "FALLA: $*"; fallos=$((fallos + 1)); }
+
+(cd "$TMP" && "$VELMORA" "$FUENTES/ejemplos/edificio.txt" --resultados salida \
+    --vtk salida/edificio.vtu > resumen.txt)
+rc=$?
+[ "$rc" -eq 0 ] || falla "código de salida $rc, se esperaba 0"
+grep -q "Archivo de ParaView escrito en salida/edificio.vtu" "$TMP/resumen.txt" ||
+    falla "el resumen no nombra el archivo de ParaView"
+
+# VTK's bindings are installed for the system's Python.
+/usr/bin/python3 - "$TMP/salida" <<'PY' || fallos=$((fallos + 1))
+import csv, sys
+from vtkmodules.vtkIOXML import vtkXMLUnstructuredGridReader
+d = sys.argv[1]
+lector = vtkXMLUnstructuredGridReader()
+lector.SetFileName(f"{d}/edificio.vtu")
+lector.Update()
+if lector.GetErrorCode() != 0:
+    raise SystemExit("FALLA: VTK no pudo leer el archivo")
+malla = lector.GetOutput()
+
+def leer(nombre):
+    with open(f"{d}/{nombre}.csv", newline="", encoding="utf-8") as f:
+        return list(csv.DictReader(f))
+
+puntos, celdas = malla.GetPointData(), malla.GetCellData()
+numeros = puntos.GetArray("nudo")
+nudoDe = {int(numeros.GetValue(i)): i for i in range(malla.GetNumberOfPoints())}
+barras = celdas.GetArray("barra")
+barraDe = {int(barras.GetValue(i)): i for i in range(malla.GetNumberOfCells())}
+if malla.GetNumberOfPoints() != 27 or malla.GetNumberOfCells() != 42:
+    raise SystemExit(f"FALLA: {malla.GetNumberOfPoints()} puntos y {malla.GetNumberOfCells()} celdas")
+if any(malla.GetCellType(i) != 3 for i in range(malla.GetNumberOfCells())):
+    raise SystemExit("FALLA: las barras deben ser celdas de tipo línea")
+
+# Displacements and rotations, exactly as in the table (both in shortest round-trip form).
+filas = leer("desplazamientos")
+for r in filas:
+    i = nudoDe[int(r["nudo"])]
+    u = puntos.GetArray("desplazamiento " + r["combo"]).GetTuple3(i)
+    g = puntos.GetArray("giro " + r["combo"]).GetTuple3(i)
+    esperado = tuple(float(r[c]) for c in ("Ux", "Uy", "Uz", "Gx", "Gy", "Gz"))
+    if u + g != esperado:
+        raise SystemExit(f"FALLA: nudo {r['nudo']}, {r['combo']}: {u + g} en lugar de {esperado}")
+for r in leer("reacciones"):
+    i = nudoDe[int(r["nudo"])]
+    rf = puntos.GetArray("reaccion " + r["combo"]).GetTuple3(i)
+    rm = puntos.GetArray("momentoReaccion " + r["combo"]).GetTuple3(i)
+    if rf + rm != tuple(float(r[c]) for c in ("Rx", "Ry", "Rz", "Mx", "My", "Mz")):
+        raise SystemExit(f"FALLA: reacción del nudo {r['nudo']}, {r['combo']}")
+for r in leer("fuerzasExtremos"):
+    f = celdas.GetArray("fuerzasExtremos " + r["combo"]).GetTuple(barraDe[int(r["barra"])])
+    if f != tuple(float(v) for k, v in r.items() if k not in ("combo", "barra")):
+        raise SystemExit(f"FALLA: fuerzas de extremo de la barra {r['barra']}, {r['combo']}")
+
+# The node coordinates and each member's two end nodes.
+secciones = celdas.GetAbstractArray("seccion")
+if secciones is None or secciones.GetValue(barraDe[101]) != "V30x60":
+    raise SystemExit("FALLA: la barra 101 debe tener la sección V30x60")
+x = malla.GetPoint(nudoDe[23])
+if x != (10.0, 4.0, 0.0):
+    raise SystemExit(f"FALLA: el nudo 23 está en {x}")
+print(f"{len(filas)} filas de desplazamientos iguales")
+PY
+
+[ "$fallos" -eq 0 ] && echo "prueba_vtk: correcto"
+exit "$fallos"
