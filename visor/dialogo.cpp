@@ -11,7 +11,7 @@
 #include "visor/consolaComandos.h"
 #include "visor/dibujoComun.h"
 #include "visor/estadoVisor.h"
-#include "visor/modeloAnterior.h"
+#include "visor/funcionPlot.h"
 #include "visor/proyeccion.h"
 #include "visor/seleccion.h"
 

@@ -7,13 +7,12 @@
 #include "visor/aislamiento.h"
 #include "visor/combos.h"
 #include "visor/encuadre.h"
-#include "visor/modeloAnterior.h"
 
 void reiniciarAnalisis() {
     std::cout << "\n\n\n------------------------Reinicio del programa------------------\n";
-    ModeloAnterior anterior;
+    nudo.clear();
+    barra.clear();
     leerYResolver();
-    if (!getResultadoAnalisis().hayModelo) anterior.devolver();
     // The file may now have more or fewer nodes and members than the lists.
     ajustarListasVisibles();
     avisarCombosNoMostrables();

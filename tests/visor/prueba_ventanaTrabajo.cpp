@@ -61,8 +61,10 @@ std::string ruta() {
 }
 
 // F5 on the file as `contenido` leaves it (nullptr: no file), then a frame with My
-// of the combinations in `combos` on, as any frame after the first is drawn.
-CapturaVentana recargarYDibujar(const char* contenido, std::initializer_list<int> combos) {
+// of the combinations in `combos` on, as any frame after the first is drawn; the
+// view is fitted to the model read unless `encuadrar` is false (F5 keeps it).
+CapturaVentana recargarYDibujar(const char* contenido, std::initializer_list<int> combos,
+                                bool encuadrar = true) {
     nombreArchivo = ruta();
     std::filesystem::remove(nombreArchivo);
     if (contenido) std::ofstream(nombreArchivo) << contenido;
@@ -74,7 +76,7 @@ CapturaVentana recargarYDibujar(const char* contenido, std::initializer_list<int
     flags[verMomentoY] = 1;
     for (int j : combos) flags[primerCombo + j] = 1;
     mostrarTodo();
-    funcionFronteraGraf();
+    if (encuadrar) funcionFronteraGraf();
     changeSize(1000, 800);
     draw();  // compiles the passes; the frame captured is one drawn from them
     return capturarVentana([] { draw(); });
@@ -133,7 +135,7 @@ TEST(VentanaTrabajo, ModeloAnteriorTrasF5SinArchivo) {
     const int barrasAntes = cuantas(antes.lineas, gris);
     ASSERT_GT(barrasAntes, 0);
 
-    const CapturaVentana sinArchivo = recargarYDibujar(nullptr, {0});
+    const CapturaVentana sinArchivo = recargarYDibujar(nullptr, {0}, false);
     EXPECT_EQ(cuantas(sinArchivo.lineas, gris), barrasAntes);
     EXPECT_EQ(cuantas(sinArchivo.lineas, kRojizo), 0);
     EXPECT_EQ(renglones(sinArchivo.mapasDeBits, kFallo),
