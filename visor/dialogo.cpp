@@ -13,6 +13,7 @@
 #include "visor/dibujoComun.h"
 #include "visor/dibujoModo.h"
 #include "visor/estadoVisor.h"
+#include "visor/funcionPlot.h"
 #include "visor/proyeccion.h"
 #include "visor/seleccion.h"
 
@@ -22,6 +23,7 @@ constexpr int kLinea = 16;      // line height of GLUT_BITMAP_HELVETICA_12, pixe
 constexpr int kMargen = 8;
 constexpr int kAnchoCombos = 200;
 constexpr std::size_t kLineasDeFallo = 6;
+const char* const kModeloAnterior = "Se sigue mostrando el modelo anterior, sin resultados.";
 const Color kFondo{0.1, 0.1, 0.12};
 const Color kVerde{0, 1, 0};
 const Color kPista{1, 0.85, 0.3};
@@ -67,9 +69,10 @@ struct BloqueDeTexto {
 // Top left, one block under another: why the model could not be read or
 // solved, the animated mode, then the picked member.
 void avisosArriba(int ancho, int alto) {
+    std::vector<std::string> lineasFallo = mensajeDeFallo(getResultadoAnalisis(), kLineasDeFallo);
+    if (mostrandoModeloAnterior()) lineasFallo.push_back(kModeloAnterior);
     std::string fallo;
-    for (const std::string& l : mensajeDeFallo(getResultadoAnalisis(), kLineasDeFallo))
-        fallo += (fallo.empty() ? "" : "\n") + l;
+    for (const std::string& l : lineasFallo) fallo += (fallo.empty() ? "" : "\n") + l;
     const int modo = modoAnimado();
     const BloqueDeTexto bloques[] = {{fallo, kFallo},
                                      {modo != 0 ? textoModo(modo - 1) : "", kVerde},

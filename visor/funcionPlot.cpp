@@ -48,6 +48,7 @@ const DibujoDeResultado dibujosDeResultado[] = {
 };
 
 PasadaGuardada pasadaModelo, pasadaResultados;
+bool pasadaConModelo = false;  // the model pass was recorded from a model with nodes
 
 void dibujarModelo() {
     if (interruptorEncendido(verEjes)) plotEjes();
@@ -151,12 +152,22 @@ void funcionPlot(int argc, char** argv) {
     glutMainLoop();
 }
 
+bool mostrandoModeloAnterior() {
+    const ResultadoAnalisis& r = getResultadoAnalisis();
+    return r.analizado && !r.hayModelo && pasadaConModelo;
+}
+
 void draw() {
     const auto inicio = std::chrono::steady_clock::now();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     aplicarProyeccion();
     aplicarCamara();
-    const bool modeloNuevo = pasadaModelo.actualizar(claveModelo(), dibujarModelo);
+    // A file that gave no model leaves the last model's drawing on screen.
+    bool modeloNuevo = false;
+    if (!mostrandoModeloAnterior()) {
+        modeloNuevo = pasadaModelo.actualizar(claveModelo(), dibujarModelo);
+        if (modeloNuevo) pasadaConModelo = noNudos > 0;
+    }
     if (pasadaResultados.actualizar(claveResultados(), dibujarResultados) || modeloNuevo) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
