@@ -43,4 +43,6 @@ inline constexpr std::string_view etiquetasConocidas[] = {
     "resorte:",
     "desplazamientoImpuesto:",
     "pesoPropio:",
+    // shear deformation
+    "areasCortante:",
 };
