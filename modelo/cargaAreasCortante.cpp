@@ -26,9 +26,24 @@ bool areasValidas(const GrupoEtiqueta& g) {
     return false;
 }
 
+// A word where an area was due ends the block's numbers; it is named here,
+// and the block, left short, is reported by leerGrupos.
+void nombrarPalabrasEnLasAreas(claseLeerArchivo& lector) {
+    const int total = lector.getNoEtiquetas(etiqueta);
+    for (int n = 1; n <= total; ++n) {
+        const std::size_t numeros = lector.getMatrizEtiquetaRepetida(etiqueta, n, 0).size();
+        if (numeros >= 2) continue;
+        const std::string palabra = lector.getPalabra(etiqueta, n, static_cast<int>(numeros));
+        if (!palabra.empty())
+            avisar(etiqueta + " el bloque " + std::to_string(n) + " tiene \"" + palabra +
+                   "\" donde va un área de cortante");
+    }
+}
+
 }  // namespace
 
 void aplicarAreasCortante(claseLeerArchivo& lector, const Numeracion& barras) {
+    nombrarPalabrasEnLasAreas(lector);
     for (const GrupoEtiqueta& g : leerGrupos(lector, etiqueta, false, 2, barras, "barra")) {
         if (!areasValidas(g)) continue;
         for (const int i : g.indices)
