@@ -1,5 +1,6 @@
-// A straight prismatic 3D frame member (Euler-Bernoulli beam-column) between a
-// start node and an end node, twelve DOFs. It owns its geometry, section,
+// A straight prismatic 3D frame member (Euler-Bernoulli beam-column, or
+// Timoshenko when it is given shear areas) between a start node and an end
+// node, twelve DOFs. It owns its geometry, section,
 // material, loads per case and per combination and, after the analysis, its end
 // displacements, end forces and the coefficients of its elastic curves.
 //
@@ -81,6 +82,16 @@ public:
     double getModE() const;
     double getModG() const;
     double getModJ() const;
+
+    // --- shear deformation (Timoshenko) ---
+    // Effective shear areas for shear along local y (bending in the x-y plane,
+    // with Iz) and along local z (with Iy). A later call replaces an earlier
+    // one; an area of 0 leaves that plane without shear deformation.
+    void setAreasCortante(double asy, double asz);
+    bool tieneAreasCortante() const;
+    // Phi = 12 E I / (G As L^2) of each plane: 0 without shear area.
+    double getPhiY() const;
+    double getPhiZ() const;
 
     // --- stiffness ---
     Eigen::MatrixXd getKLocal();
@@ -227,6 +238,13 @@ private:
     std::vector<double> cerosDeLaDerivada(int j, Esfuerzo e) const;
     // Adds the span loads' equivalent nodal loads to a 12 x nc table.
     void sumarEquivalentesTramo(Eigen::MatrixXd& equivalentes) const;
+    // EI / (G As) of each plane, 0 without shear deformation.
+    double etaY() const;
+    double etaZ() const;
+    // The bending rows of the equivalent loads of a shear-deformable member,
+    // every load kind at once: minus the end forces of its elastic curve
+    // with both ends held.
+    void flexionConCortante(Eigen::MatrixXd& equivalentes) const;
     // Global components turned to local ones, rounding residues taken as 0.
     Eigen::Vector3d aLocalesSinResiduo(const Eigen::Vector3d& global) const;
 
@@ -264,6 +282,7 @@ private:
     double A, Iy, Iz, J;
     double E, poisson, G;
     double pesoEspecifico;
+    double areaCortanteY = 0, areaCortanteZ = 0;
     double PI;
     Eigen::MatrixXd perimetroSeccion;
     std::vector<std::string> etiquetasLocales;

@@ -46,4 +46,6 @@ inline constexpr std::string_view etiquetasConocidas[] = {
     // natural modes
     "masaNudo:",
     "modos:",
+    // shear deformation
+    "areasCortante:",
 };

@@ -130,6 +130,12 @@ const std::vector<CasoMalo>& casos() {
           "barra 9 no existe"}, 3, 3, true},
         {"PesoPropioSinDireccion", kMarco + "pesoPropio: L 0 0 0\n", {"pesoPropio:", "(0, 0, 0)"}, 3, 2, true},
         {"PesoPropioIncompleto", kMarco + "pesoPropio: L 0 0\n", {"pesoPropio:", "necesita gx gy gz"}, 3, 2, true},
+        {"AreasCortanteNoPositivas", kMarco + "areasCortante: 0 -0.075  2\n",
+         {"areasCortante:", "Asy = 0", "Asz = -0.075"}, 3, 2, true},
+        {"AreasCortanteNoNumericas", kMarco + "areasCortante: mucha 0.075  2\n",
+         {"areasCortante:", "mucha"}, 3, 2, true},
+        {"AreasCortanteEnBarraInexistente", kMarco + "areasCortante: 0.075 0.075  9\n",
+         {"areasCortante:", "barra 9 no existe"}, 3, 2, true},
     };
     return c;
 }
