@@ -9,6 +9,7 @@
 #include "modelo/globales.h"
 #include "visor/dibujoComun.h"
 #include "visor/estadoVisor.h"
+#include "visor/trazos.h"
 
 namespace {
 
