@@ -15,8 +15,6 @@ namespace {
 
 const std::string etiqueta = "pesoPropio:";
 
-constexpr std::size_t maximoEnLista = 20;
-
 std::vector<int> barrasConSeccion() {
     std::vector<int> lista;
     for (std::size_t i = 0; i < barra.size(); ++i)
@@ -32,16 +30,6 @@ std::vector<int> barrasListadas(const std::vector<double>& numeros, const std::s
         if (i >= 0) lista.push_back(i);
     }
     return lista;
-}
-
-// "3, 4, 7" with at most maximoEnLista numbers.
-std::string textoLista(const std::vector<int>& usuarios) {
-    std::string texto;
-    for (std::size_t k = 0; k < usuarios.size() && k < maximoEnLista; ++k)
-        texto += (k == 0 ? "" : ", ") + std::to_string(usuarios[k]);
-    if (usuarios.size() > maximoEnLista)
-        texto += " y " + std::to_string(usuarios.size() - maximoEnLista) + " más";
-    return texto;
 }
 
 void anotarSinCarga(const std::string& caso, const std::vector<int>& usuarios,

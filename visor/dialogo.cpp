@@ -131,18 +131,8 @@ std::string aLatin1(const std::string& utf8) {
 
 void plotDialogo() {
     const int ancho = anchoVentana(), alto = altoVentana();
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, ancho, 0, alto, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    const CoordenadasDePantalla pantalla;
     consola(ancho);
     avisosArriba(ancho, alto);
     listaCombos(ancho, alto);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
 }

@@ -73,3 +73,20 @@ void aplicarCamara() {
     glLoadIdentity();
     gluLookAt(xCam, yCam, zCam, xCentroObj, yCentroObj, zCentroObj, 0.0, 0.0, 1.0);
 }
+
+CoordenadasDePantalla::CoordenadasDePantalla() {
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, anchoVentana(), 0, altoVentana(), -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+}
+
+CoordenadasDePantalla::~CoordenadasDePantalla() {
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+}

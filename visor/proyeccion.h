@@ -30,6 +30,16 @@ private:
     double tangente_, aspecto_;
 };
 
+// While it lives, drawing is in window pixels from the bottom-left corner
+// (overlay text, labels); the camera's matrices come back when it ends.
+class CoordenadasDePantalla {
+public:
+    CoordenadasDePantalla();
+    ~CoordenadasDePantalla();
+    CoordenadasDePantalla(const CoordenadasDePantalla&) = delete;
+    CoordenadasDePantalla& operator=(const CoordenadasDePantalla&) = delete;
+};
+
 // Model units that one pixel spans at a distance `profundidad` in front of the eye.
 double unidadesPorPixel(double profundidad);
 

@@ -154,13 +154,7 @@ std::string numeroLegible(const std::string& numero) {
 
 void dibujarRotulos(std::initializer_list<const std::vector<Rotulo>*> listas) {
     const int ancho = anchoVentana(), alto = altoVentana();
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, ancho, 0, alto, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    const CoordenadasDePantalla pantalla;
     glLineWidth(1);
     Ocupacion ocupacion(ancho, alto);
     const VistaDeCamara vista;
@@ -174,8 +168,4 @@ void dibujarRotulos(std::initializer_list<const std::vector<Rotulo>*> listas) {
             escribir(r, c);
         }
     }
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
 }

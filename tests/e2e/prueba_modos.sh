@@ -6,10 +6,7 @@
 set -u
 VELMORA="$1"
 FUENTES="$3"
-TMP=$(mktemp -d)
-trap 'rm -rf "$TMP"' EXIT
-fallos=0
-falla() { echo "FALLA: $*"; fallos=$((fallos + 1)); }
+source "$(dirname "$0")/comun.sh"
 
 # A mass m = 50 on a massless column of height 4 (E = 2.1e8, Iy = 1e-6,
 # Iz = 4e-6, A = 0.01), fixed at its base: three one-DOF oscillators,
