@@ -23,7 +23,8 @@ void sumarFilas(Eigen::MatrixXd& destino, const Eigen::VectorXi& g, const Eigen:
 
 objBarra3d& barraInterna(int indice) { return barra[static_cast<size_t>(indice)]; }
 
-// Internal end nodes of the members that enter the assembly.
+}  // namespace
+
 std::vector<std::pair<int, int>> extremosDe(const std::vector<int>& utilizables) {
     std::vector<std::pair<int, int>> extremos;
     extremos.reserve(utilizables.size());
@@ -33,8 +34,6 @@ std::vector<std::pair<int, int>> extremosDe(const std::vector<int>& utilizables)
     }
     return extremos;
 }
-
-}  // namespace
 
 std::vector<int> seleccionarBarras(int noNudos) {
     std::vector<int> utilizables;

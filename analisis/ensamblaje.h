@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <Eigen/Dense>
@@ -23,6 +24,10 @@ struct BarrasAnalizadas {
 // Members of the model whose end nodes are both in a table of noNudos nodes;
 // each other member is reported and left out.
 std::vector<int> seleccionarBarras(int noNudos);
+
+// Internal end nodes of the listed members: the node pairs of the structure's
+// block pattern.
+std::vector<std::pair<int, int>> extremosDe(const std::vector<int>& utilizables);
 
 // n x n sum of the global stiffness matrices of the members listed in
 // barras.utilizables, stored by 6 x 6 node blocks (entries inside a block of

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <streambuf>
 
+#include "analisis/analisisModal.h"
 #include "analisis/funcionSolve.h"
 #include "modelo/funcionLeerArchivo.h"
 #include "modelo/globales.h"
@@ -67,6 +68,7 @@ void leerYResolver() {
     CopiaDeSalida copia(std::cout);
     funcionLeerArchivo();
     funcionSolve();
+    funcionModal();
     std::cout.flush();
     ultimo.analizado = true;
     ultimo.hayModelo = noNudos > 0;

@@ -15,8 +15,9 @@ struct ResultadoAnalisis {
     std::vector<std::string> lineas;  // what the reading and the solve printed
 };
 
-// funcionLeerArchivo, then funcionSolve. Standard output receives exactly what
-// they print; the same lines are kept in the result.
+// funcionLeerArchivo, funcionSolve, then funcionModal (which does nothing
+// unless the file asks for modes). Standard output receives exactly what they
+// print; the same lines are kept in the result.
 void leerYResolver();
 
 // The outcome of the last leerYResolver.

@@ -14,8 +14,6 @@ namespace {
 // is a rounding residue of the condensed loads, not a load.
 constexpr double momentoNulo = 1e-12;
 
-constexpr std::size_t maximoEnLista = 20;
-
 const objBarra3d& barraInterna(int indice) { return barra[static_cast<std::size_t>(indice)]; }
 
 // Whether every member that reaches each node releases its three rotations there.
@@ -42,15 +40,6 @@ int comboConMomento(Eigen::Index fila, const Eigen::MatrixXd& cargas,
     for (Eigen::Index j = 0; j < cargas.cols(); ++j)
         if (std::abs(cargas(fila, j)) > momentoNulo * mayores(j)) return static_cast<int>(j);
     return -1;
-}
-
-std::string textoLista(const std::vector<int>& usuarios) {
-    std::string texto;
-    for (std::size_t k = 0; k < usuarios.size() && k < maximoEnLista; ++k)
-        texto += (k == 0 ? "" : ", ") + std::to_string(usuarios[k]);
-    if (usuarios.size() > maximoEnLista)
-        texto += " y " + std::to_string(usuarios.size() - maximoEnLista) + " más";
-    return texto;
 }
 
 }  // namespace

@@ -32,12 +32,16 @@ void informarConBarrasSinRigidez(std::vector<std::string> causas, const BarrasAn
 
 }  // namespace
 
+void particionarRigidez(SistemaEstructura& s) {
+    s.libres = gdlLibres(restriccionesEstructura);
+    s.S = rigidezReducida(kEstructura, s.libres);
+}
+
 void ensamblarYParticionar(SistemaEstructura& s) {
     s.barras = ensamblarEstructura(s.n, s.nc);
     s.articulacionesConMomento = sujetarArticulaciones(s.barras.utilizables);
     desplazamientosImpuestos = copiarDesplazamientosImpuestos(s.n, s.nc, restriccionesEstructura);
-    s.libres = gdlLibres(restriccionesEstructura);
-    s.S = rigidezReducida(kEstructura, s.libres);
+    particionarRigidez(s);
     s.B = cargasReducidas(pEstructura, fEstructura, s.libres);
     restarDesplazamientosImpuestos(s.B, kEstructura, desplazamientosImpuestos, s.libres);
 }

@@ -34,6 +34,10 @@ struct SistemaEstructura {
 // B, B with what the imposed displacements do to the free DOFs.
 void ensamblarYParticionar(SistemaEstructura& s);
 
+// Supports by partitioning the structure tables as they stand (springs in
+// kEstructura, truss joints held in restriccionesEstructura): fills libres and S.
+void particionarRigidez(SistemaEstructura& s);
+
 // Diagnosis and factorisation of S, once for every combination. False, after
 // saying why, when the structure cannot carry its loads.
 bool factorizarRigidez(SistemaEstructura& s);

@@ -22,9 +22,10 @@ void cargaSingular::agregarLineal(double a, double b, double q1, double q2) {
     agregar(-pendiente, b, 1);
 }
 
-double cargaSingular::integral(int n, double x, Lado lado) const {
+double cargaSingular::integral(int n, double x, Lado lado, int ordenMinimo) const {
     double suma = 0;
     for (const TerminoSingular& t : terminos) {
+        if (t.k < ordenMinimo) continue;
         const int m = t.k + n;
         const double d = x - t.pos;
         if (m < 0 || d < 0) continue;

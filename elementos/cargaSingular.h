@@ -15,6 +15,10 @@
 
 #include "elementos/esfuerzos.h"
 
+// Orders of the concentrated terms: a couple and a force.
+inline constexpr int ordenPar = -2;
+inline constexpr int ordenFuerza = -1;
+
 struct TerminoSingular {
     double coef;
     double pos;
@@ -30,8 +34,9 @@ public:
 
     // The n-th integral from 0 of the load at x. A term whose order k + n is
     // still negative is a delta or doublet, 0 away from its point; a step
-    // (order 0) at x itself counts only on the side despues.
-    double integral(int n, double x, Lado lado) const;
+    // (order 0) at x itself counts only on the side despues. Terms of an order
+    // below ordenMinimo are left out (ordenFuerza: all but the couples).
+    double integral(int n, double x, Lado lado, int ordenMinimo = ordenPar) const;
 
     // Positions of the concentrated forces and moments, in the order given.
     std::vector<double> puntuales() const;

@@ -141,6 +141,7 @@ Eigen::MatrixXd objBarra3d::getCargasEquivalentesLocales() {
             -L2 * (qy1 / 30 + qy2 / 20);        // thz2
     }
     sumarEquivalentesTramo(cargasEquivLocales);
+    if (etaY() != 0 || etaZ() != 0) flexionConCortante(cargasEquivLocales);
     condensarCargasEquivalentes();
     marcar(estCargasEquivLocales);
     return cargasEquivLocales;

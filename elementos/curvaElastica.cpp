@@ -7,13 +7,30 @@
 
 #include "elementos/estacionesBarra.h"
 
+namespace {
+
+// The deflection at L loses eta S(L): with the known part of S moved to the
+// right, (L^3/6 - eta L) C1 + L^2/2 C2 = s + eta S_known(L) and, as before,
+// L^2/2 C1 + L C2 = t; determinant -L^4 (1 + Phi) / 12, Phi = 12 eta / L^2.
+curvaElastica ajustarConCortante(curvaElastica c, double L, double s, double t) {
+    const double L2 = L * L, L3 = L2 * L;
+    const double phi = 12 * c.eta / L2;
+    const double sc = s + c.eta * c.integralCortante(L);  // c1 is still 0 here
+    c.c1 = (6 * t / L2 - 12 * sc / L3) / (1 + phi);
+    c.c2 = (6 * sc / L2 - 2 * t / L + phi * t / L) / (1 + phi);
+    return c;
+}
+
+}  // namespace
+
 curvaElastica ajustarCurvaElastica(double L, double EI, double q1, double q2, double w1,
                                    double dw1, double w2, double dw2, cargaSingular tramo,
-                                   double momentoTermico) {
+                                   double momentoTermico, double eta) {
     curvaElastica c;
     c.q1 = q1;
     c.tramo = std::move(tramo);
     c.momentoTermico = momentoTermico;
+    c.eta = eta;
     if (L == 0) return c;
     c.a = (q2 - q1) / L;
     const double a = c.a;
@@ -29,6 +46,7 @@ curvaElastica ajustarCurvaElastica(double L, double EI, double q1, double q2, do
         s -= c.flechaTramoPorEI(L);
         t -= c.giroTramoPorEI(L);
     }
+    if (eta != 0) return ajustarConCortante(c, L, s, t);
     c.c1 = 6 * t / L2 - 12 * s / L3;
     c.c2 = 6 * s / L2 - 2 * t / L;
     return c;

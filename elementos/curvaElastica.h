@@ -6,9 +6,15 @@
 // Loads on part of the member add their singularity terms (cargaSingular) to
 // every derivative, and a temperature gradient adds its free curvature to the
 // deflection only: EI w'' = M - momentoTermico, where momentoTermico is the
-// moment that holds the member straight against the gradient. (A member that
-// deforms in shear would add V / (G As) to the slope, one more term of the
-// same kind.)
+// moment that holds the member straight against the gradient.
+//
+// A member that deforms in shear (Timoshenko) keeps these as the functions of
+// its section rotation, EI theta = w'(x) of the polynomial above, while its
+// deflection slides by the shear strain -V / (G As) (V = dM/dx here, so a
+// tip load +P on a cantilever, V = -P, lifts the tip by P L / (G As)):
+//   EI v(x) = EI w(x) - eta S(x),   eta = EI / (G As),   S(x) = integral of V from 0 to x.
+// S is the moment without the jumps of the concentrated couples, which the
+// shear does not carry: the deflection stays continuous under a couple.
 #pragma once
 
 #include "elementos/cargaSingular.h"
@@ -18,6 +24,7 @@ struct curvaElastica {
     double a = 0, q1 = 0, c1 = 0, c2 = 0, c3 = 0, c4 = 0;
     cargaSingular tramo;       // loads on part of the member; empty for most members
     double momentoTermico = 0;
+    double eta = 0;            // EI / (G As); 0 without shear deformation
     // Second order: the start shear and moment of the geometric stiffness,
     // which the curve's own coefficients do not carry, and N / EI. The axial
     // force N (tension positive) acts at the displaced start, so the moment at
@@ -54,7 +61,13 @@ struct curvaElastica {
     double flechaPorEI(double x) const {
         const double x2 = x * x, x3 = x2 * x, x4 = x3 * x, x5 = x4 * x;
         const double w = a * x5 / 120 + q1 * x4 / 24 + c1 * x3 / 6 + c2 * x2 / 2 + c3 * x + c4;
-        return conTramo() ? w + flechaTramoPorEI(x) : w;
+        const double conCarga = conTramo() ? w + flechaTramoPorEI(x) : w;
+        return eta == 0 ? conCarga : conCarga - eta * integralCortante(x);
+    }
+    // S(x), the integral of the shear from 0 to x.
+    double integralCortante(double x) const {
+        const double s = a * x * x * x / 6 + q1 * x * x / 2 + c1 * x;
+        return tramo.vacia() ? s : s + tramo.integral(2, x, Lado::despues, ordenFuerza);
     }
 
     // What the span loads and the gradient add to EI w and to EI w'.
@@ -69,11 +82,13 @@ struct curvaElastica {
 // The curve of a member of length L and stiffness EI under the load q1..q2,
 // the span loads `tramo` and the gradient's momentoTermico, whose ends take
 // the deflections w1, w2 and the slopes dw1, dw2.
-// A member of length 0 has no curve: every coefficient but q1 is 0.
+// A member of length 0 has no curve: every coefficient but q1 is 0. With eta
+// (see above) the slopes are the section rotations and the shear adds its
+// deflection.
 curvaElastica ajustarCurvaElastica(double L, double EI, double q1, double q2, double w1,
                                    double dw1, double w2, double dw2,
                                    cargaSingular tramo = cargaSingular(),
-                                   double momentoTermico = 0);
+                                   double momentoTermico = 0, double eta = 0);
 
 // Position strictly inside (0, L) where the shear vanishes, or -1. When both
 // roots of the quadratic lie inside, the second one, (-b - D) / 2h, is returned.

@@ -1,5 +1,6 @@
-// A straight prismatic 3D frame member (Euler-Bernoulli beam-column) between a
-// start node and an end node, twelve DOFs. It owns its geometry, section,
+// A straight prismatic 3D frame member (Euler-Bernoulli beam-column, or
+// Timoshenko when it is given shear areas) between a start node and an end
+// node, twelve DOFs. It owns its geometry, section,
 // material, loads per case and per combination and, after the analysis, its end
 // displacements, end forces and the coefficients of its elastic curves.
 //
@@ -20,6 +21,7 @@
 #include "elementos/estacionesBarra.h"
 #include "elementos/listaNombres.h"
 #include "elementos/tablaCargas.h"
+#include "elementos/tipoMasa.h"
 
 class objBarra3d {
 public:
@@ -81,9 +83,23 @@ public:
     double getModG() const;
     double getModJ() const;
 
+    // --- shear deformation (Timoshenko) ---
+    // Effective shear areas for shear along local y (bending in the x-y plane,
+    // with Iz) and along local z (with Iy). A later call replaces an earlier
+    // one; an area of 0 leaves that plane without shear deformation.
+    void setAreasCortante(double asy, double asz);
+    bool tieneAreasCortante() const;
+    // Phi = 12 E I / (G As L^2) of each plane: 0 without shear area.
+    double getPhiY() const;
+    double getPhiZ() const;
+
     // --- stiffness ---
     Eigen::MatrixXd getKLocal();
     Eigen::MatrixXd getKGlobal();
+
+    // --- mass (density = specific weight / g) ---
+    Eigen::MatrixXd getMasaLocal(double g, TipoMasa tipo) const;
+    Eigen::MatrixXd getMasaGlobal(double g, TipoMasa tipo);
 
     // --- loads, combinations, equivalent nodal loads ---
     void setDistribuidaLocalX(std::string nombreCarga, double px1, double px2);
@@ -157,6 +173,9 @@ public:
 
     // --- deflected shape (stations as for the internal forces) ---
     Eigen::MatrixXd getBarraDeformada(int j, int n, double escala) const;
+    // The same for twelve end displacements in global axes (a mode shape, say)
+    // and no load along the member.
+    Eigen::MatrixXd getFormaBarra(const Eigen::VectorXd& extremosGlobales, int n);
 
     // --- end releases (static condensation) ---
     // true = released, in local DOF order. Releases of a later call add to
@@ -252,6 +271,13 @@ private:
     std::vector<double> cerosDeLaDerivada(int j, Esfuerzo e) const;
     // Adds the span loads' equivalent nodal loads to a 12 x nc table.
     void sumarEquivalentesTramo(Eigen::MatrixXd& equivalentes) const;
+    // EI / (G As) of each plane, 0 without shear deformation.
+    double etaY() const;
+    double etaZ() const;
+    // The bending rows of the equivalent loads of a shear-deformable member,
+    // every load kind at once: minus the end forces of its elastic curve
+    // with both ends held.
+    void flexionConCortante(Eigen::MatrixXd& equivalentes) const;
     // Global components turned to local ones, rounding residues taken as 0.
     Eigen::Vector3d aLocalesSinResiduo(const Eigen::Vector3d& global) const;
 
@@ -290,6 +316,7 @@ private:
     double A, Iy, Iz, J;
     double E, poisson, G;
     double pesoEspecifico;
+    double areaCortanteY = 0, areaCortanteZ = 0;
     double PI;
     Eigen::MatrixXd perimetroSeccion;
     std::vector<std::string> etiquetasLocales;

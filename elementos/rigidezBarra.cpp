@@ -1,5 +1,5 @@
-// Stiffness matrices of the frame member (Euler-Bernoulli, no shear
-// deformation, uniform torsion).
+// Stiffness matrices of the frame member: Euler-Bernoulli, or Timoshenko (shear
+// deformation) for a member with shear areas; uniform torsion.
 #include <cmath>
 #include <iostream>
 
@@ -33,20 +33,28 @@ Eigen::MatrixXd objBarra3d::matrizKSinLiberar() const {
     // Iz governs bending in the x-y plane (v, thz) and Iy in the x-z plane
     // (w, thy). The w-thy couplings carry the opposite sign of the v-thz ones
     // because dw/dx = -thy while dv/dx = +thz.
+    // Shear deformation softens each plane by 1 / (1 + Phi) and moves stiffness
+    // from the far-end rotation to the near one: 4 + Phi and 2 - Phi
+    // (Przemieniecki, Theory of Matrix Structural Analysis, sect. 5.6). With
+    // Phi = 0 every entry is the Euler-Bernoulli one, bit for bit.
+    const double fy = getPhiY(), fz = getPhiZ();
+    const double ay = Iz / (1 + fy), az = Iy / (1 + fz);
+    const double cy = (4 + fy) * L2 * ay, ly = (2 - fy) * L2 * ay;  // thz: near and far end
+    const double cz = (4 + fz) * L2 * az, lz = (2 - fz) * L2 * az;  // thy: near and far end
     Eigen::MatrixXd k(12, 12);
     //     u1      v1        w1        thx1  thy1       thz1       u2      v2        w2        thx2  thy2       thz2
-    k <<  A*L2,   0,        0,        0,    0,         0,         -A*L2,  0,        0,        0,    0,         0,
-          0,      12*Iz,    0,        0,    0,         6*L*Iz,    0,      -12*Iz,   0,        0,    0,         6*L*Iz,
-          0,      0,        12*Iy,    0,    -6*L*Iy,   0,         0,      0,        -12*Iy,   0,    -6*L*Iy,   0,
-          0,      0,        0,        GJ,   0,         0,         0,      0,        0,        -GJ,  0,         0,
-          0,      0,        -6*L*Iy,  0,    4*L2*Iy,   0,         0,      0,        6*L*Iy,   0,    2*L2*Iy,   0,
-          0,      6*L*Iz,   0,        0,    0,         4*L2*Iz,   0,      -6*L*Iz,  0,        0,    0,         2*L2*Iz,
-          -A*L2,  0,        0,        0,    0,         0,         A*L2,   0,        0,        0,    0,         0,
-          0,      -12*Iz,   0,        0,    0,         -6*L*Iz,   0,      12*Iz,    0,        0,    0,         -6*L*Iz,
-          0,      0,        -12*Iy,   0,    6*L*Iy,    0,         0,      0,        12*Iy,    0,    6*L*Iy,    0,
-          0,      0,        0,        -GJ,  0,         0,         0,      0,        0,        GJ,   0,         0,
-          0,      0,        -6*L*Iy,  0,    2*L2*Iy,   0,         0,      0,        6*L*Iy,   0,    4*L2*Iy,   0,
-          0,      6*L*Iz,   0,        0,    0,         2*L2*Iz,   0,      -6*L*Iz,  0,        0,    0,         4*L2*Iz;
+    k <<  A*L2,   0,        0,        0,    0,         0,         -A*L2,  0,        0,        0,    0,         0,         // u1
+          0,      12*ay,    0,        0,    0,         6*L*ay,    0,      -12*ay,   0,        0,    0,         6*L*ay,    // v1
+          0,      0,        12*az,    0,    -6*L*az,   0,         0,      0,        -12*az,   0,    -6*L*az,   0,         // w1
+          0,      0,        0,        GJ,   0,         0,         0,      0,        0,        -GJ,  0,         0,         // thx1
+          0,      0,        -6*L*az,  0,    cz,        0,         0,      0,        6*L*az,   0,    lz,        0,         // thy1
+          0,      6*L*ay,   0,        0,    0,         cy,        0,      -6*L*ay,  0,        0,    0,         ly,        // thz1
+          -A*L2,  0,        0,        0,    0,         0,         A*L2,   0,        0,        0,    0,         0,         // u2
+          0,      -12*ay,   0,        0,    0,         -6*L*ay,   0,      12*ay,    0,        0,    0,         -6*L*ay,   // v2
+          0,      0,        -12*az,   0,    6*L*az,    0,         0,      0,        12*az,    0,    6*L*az,    0,         // w2
+          0,      0,        0,        -GJ,  0,         0,         0,      0,        0,        GJ,   0,         0,         // thx2
+          0,      0,        -6*L*az,  0,    lz,        0,         0,      0,        6*L*az,   0,    cz,        0,         // thy2
+          0,      6*L*ay,   0,        0,    0,         ly,        0,      -6*L*ay,  0,        0,    0,         cy;        // thz2
     k = k * E / std::pow(L, 3);
     return k;
 }

@@ -7,9 +7,10 @@
 #include "elementos/rigidezGeometrica.h"
 
 Eigen::MatrixXd objBarra3d::matrizKg(double N) const {
-    // The member is Euler-Bernoulli: no shear deformation in either plane.
+    // With shear deformation (areasCortante:) the shape functions are the
+    // Timoshenko ones of each plane; without it both phi are 0.
     const double jSobreA = A > 0 ? J / A : 0.0;
-    return rigidezGeometrica(N, longitud, jSobreA, 0.0, 0.0);
+    return rigidezGeometrica(N, longitud, jSobreA, getPhiY(), getPhiZ());
 }
 
 // A member that cannot be stiff (no section, material or length) stays

@@ -63,7 +63,7 @@ void objBarra3d::calcConstantesY() {
         const curvaElastica c = ajustarCurvaElastica(
             longitud, E * Iz, cargaCombo(jj, 2), cargaCombo(jj, 3), desplazLocales(1, j),
             desplazLocales(5, j), desplazLocales(7, j), desplazLocales(11, j),
-            tramoSegun(jj, Componente::planoXY), momentoTermico(jj, Componente::planoXY));
+            tramoSegun(jj, Componente::planoXY), momentoTermico(jj, Componente::planoXY), etaY());
         aY(j) = c.a;
         q1Y(j) = c.q1;
         c1Y(j) = c.c1;
@@ -82,7 +82,7 @@ void objBarra3d::calcConstantesZ() {
         const curvaElastica c = ajustarCurvaElastica(
             longitud, E * Iy, cargaCombo(jj, 4), cargaCombo(jj, 5), desplazLocales(2, j),
             -desplazLocales(4, j), desplazLocales(8, j), -desplazLocales(10, j),
-            tramoSegun(jj, Componente::planoXZ), momentoTermico(jj, Componente::planoXZ));
+            tramoSegun(jj, Componente::planoXZ), momentoTermico(jj, Componente::planoXZ), etaZ());
         aZ(j) = c.a;
         q1Z(j) = c.q1;
         c1Z(j) = c.c1;
@@ -99,7 +99,8 @@ bool objBarra3d::curvaCalculada(int j) const { return j >= 0 && j < aY.size(); }
 curvaElastica objBarra3d::curvaY(int j) const {
     if (!curvaCalculada(j)) return {};
     curvaElastica c{aY(j), q1Y(j), c1Y(j), c2Y(j), c3Y(j), c4Y(j),
-                    tramoSegun(j, Componente::planoXY), momentoTermico(j, Componente::planoXY)};
+                    tramoSegun(j, Componente::planoXY), momentoTermico(j, Componente::planoXY),
+                    etaY()};
     if (conSegundoOrden(j)) agregarSegundoOrden(c, j, Componente::planoXY);
     return c;
 }
@@ -107,7 +108,8 @@ curvaElastica objBarra3d::curvaY(int j) const {
 curvaElastica objBarra3d::curvaZ(int j) const {
     if (!curvaCalculada(j)) return {};
     curvaElastica c{aZ(j), q1Z(j), c1Z(j), c2Z(j), c3Z(j), c4Z(j),
-                    tramoSegun(j, Componente::planoXZ), momentoTermico(j, Componente::planoXZ)};
+                    tramoSegun(j, Componente::planoXZ), momentoTermico(j, Componente::planoXZ),
+                    etaZ()};
     if (conSegundoOrden(j)) agregarSegundoOrden(c, j, Componente::planoXZ);
     return c;
 }

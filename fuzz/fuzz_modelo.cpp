@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "analisis/analisisModal.h"
 #include "analisis/funcionSolve.h"
 #include "modelo/funcionLeerArchivo.h"
 #include "modelo/globales.h"
@@ -14,5 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     barra.clear();
     funcionLeerArchivo();
     funcionSolve();
+    funcionModal();
     return 0;
 }

@@ -17,3 +17,12 @@ void anotar(const std::string& texto) {
     if (!nombreArchivo.empty()) std::cout << nombreArchivo << ": ";
     std::cout << texto << std::endl;
 }
+
+std::string textoLista(const std::vector<int>& numeros) {
+    constexpr std::size_t maximo = 20;
+    std::string texto;
+    for (std::size_t k = 0; k < numeros.size() && k < maximo; ++k)
+        texto += (k == 0 ? "" : ", ") + std::to_string(numeros[k]);
+    if (numeros.size() > maximo) texto += " y " + std::to_string(numeros.size() - maximo) + " más";
+    return texto;
+}

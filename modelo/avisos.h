@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Prints "Advertencia: <archivo>: <texto>"; with an empty archivo, "Advertencia: <texto>"
 // (the reader's fixed lines about a missing tag name no file).
@@ -15,3 +16,6 @@ void avisar(const std::string& texto);
 // Prints "Nota: <archivo>: <texto>": what the program did by itself with an
 // input that is not a mistake (the rotations it holds at a truss joint).
 void anotar(const std::string& texto);
+
+// "3, 4, 7" for the numbers a message lists; past the first twenty, " y N más".
+std::string textoLista(const std::vector<int>& numeros);

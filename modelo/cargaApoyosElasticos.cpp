@@ -4,6 +4,7 @@
 #include <string>
 
 #include "modelo/avisos.h"
+#include "modelo/ecoEntrada.h"
 #include "modelo/globales.h"
 #include "modelo/gruposEtiqueta.h"
 #include "modelo/nombresGdl.h"
@@ -110,5 +111,6 @@ void aplicarDesplazamientosImpuestos(claseLeerArchivo& lector, const Numeracion&
                 n.sumarDesplazamientoImpuesto(static_cast<int>(j), combinado);
             }
         }
+        ecoEntrada.cargas.push_back({"desplazamientoImpuesto:", false, g});
     }
 }

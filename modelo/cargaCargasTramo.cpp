@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "modelo/avisos.h"
+#include "modelo/ecoEntrada.h"
 #include "modelo/globales.h"
 #include "modelo/gruposEtiqueta.h"
 #include "modelo/numeros.h"
@@ -117,8 +118,10 @@ void aplicarCargasTramo(claseLeerArchivo& lector, const Numeracion& barras) {
     for (const TipoTramo& tipo : tiposTramo) {
         if (lector.getNoEtiquetas(tipo.etiqueta) == 0) continue;
         for (const GrupoEtiqueta& g :
-             leerGrupos(lector, tipo.etiqueta, true, tipo.noValores, barras, "barra"))
+             leerGrupos(lector, tipo.etiqueta, true, tipo.noValores, barras, "barra")) {
             aplicarGrupo(tipo, g);
+            ecoEntrada.cargas.push_back({tipo.etiqueta, true, g});
+        }
         std::cout << tipo.mensaje << std::endl;
     }
 }

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "modelo/cargaApoyosElasticos.h"
+#include "modelo/cargaAreasCortante.h"
 #include "modelo/cargaLiberaciones.h"
 #include "modelo/cargaPesoPropio.h"
 
@@ -21,6 +22,10 @@ void aplicarModelado(claseLeerArchivo& lector, const Numeracion& nudos, const Nu
     if (hay(lector, "liberacion:")) {
         aplicarLiberaciones(lector, barras);
         progreso("transferencia de liberaciones a barra[i] OK");
+    }
+    if (hay(lector, "areasCortante:")) {
+        aplicarAreasCortante(lector, barras);
+        progreso("transferencia de áreas de cortante a barra[i] OK");
     }
     if (hay(lector, "resorte:")) {
         aplicarResortes(lector, nudos);

@@ -1,5 +1,6 @@
 // Blocks that model real frames beyond rigid joints and rigid supports:
-// member end releases ("liberacion:"), spring supports ("resorte:"), imposed
+// member end releases ("liberacion:"), shear-deformable members
+// ("areasCortante:"), spring supports ("resorte:"), imposed
 // support displacements ("desplazamientoImpuesto:") and self-weight
 // ("pesoPropio:").
 #pragma once

@@ -1,19 +1,19 @@
 #include "modelo/cargaPesoPropio.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <Eigen/Dense>
 
 #include "modelo/avisos.h"
+#include "modelo/ecoEntrada.h"
 #include "modelo/globales.h"
 #include "modelo/numeros.h"
 
 namespace {
 
 const std::string etiqueta = "pesoPropio:";
-
-constexpr std::size_t maximoEnLista = 20;
 
 std::vector<int> barrasConSeccion() {
     std::vector<int> lista;
@@ -30,16 +30,6 @@ std::vector<int> barrasListadas(const std::vector<double>& numeros, const std::s
         if (i >= 0) lista.push_back(i);
     }
     return lista;
-}
-
-// "3, 4, 7" with at most maximoEnLista numbers.
-std::string textoLista(const std::vector<int>& usuarios) {
-    std::string texto;
-    for (std::size_t k = 0; k < usuarios.size() && k < maximoEnLista; ++k)
-        texto += (k == 0 ? "" : ", ") + std::to_string(usuarios[k]);
-    if (usuarios.size() > maximoEnLista)
-        texto += " y " + std::to_string(usuarios.size() - maximoEnLista) + " más";
-    return texto;
 }
 
 void anotarSinCarga(const std::string& caso, const std::vector<int>& usuarios,
@@ -86,8 +76,10 @@ void aplicarPesoPropio(claseLeerArchivo& lector, const Numeracion& barras) {
                    "), que no da dirección; no se aplica");
             continue;
         }
-        aplicarBloque(
-            caso, g,
-            numeros.size() == 3 ? barrasConSeccion() : barrasListadas(numeros, caso, barras));
+        GrupoEtiqueta eco{n, caso, {g.x(), g.y(), g.z()},
+                          numeros.size() == 3 ? barrasConSeccion()
+                                              : barrasListadas(numeros, caso, barras)};
+        aplicarBloque(caso, g, eco.indices);
+        ecoEntrada.cargas.push_back({etiqueta, true, std::move(eco)});
     }
 }

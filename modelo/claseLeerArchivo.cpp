@@ -205,6 +205,12 @@ std::string claseLeerArchivo::getString(std::string etiqueta, int n) {
     return std::string(tokens[inicio]);
 }
 
+std::string claseLeerArchivo::getPalabra(std::string etiqueta, int n, int k) {
+    std::size_t inicio = 0;
+    if (!inicioGrupo(etiqueta, n, k, inicio) || inicio >= tokens.size()) return "";
+    return std::string(tokens[inicio]);
+}
+
 Eigen::MatrixXd claseLeerArchivo::getMatriz(std::string etiqueta, int columnas) {
     // A run ends at its first non-numeric token, which is consumed with it: a
     // tag right after a run is not a new occurrence.

@@ -40,6 +40,9 @@ public:
     double getReal(std::string etiqueta);
     // Token after the n-th occurrence (n from 1); empty when there is none.
     std::string getString(std::string etiqueta, int n);
+    // Token k positions after the n-th occurrence, as written; empty when
+    // there is none. No warning: it serves to name a word where a number was due.
+    std::string getPalabra(std::string etiqueta, int n, int k);
     // Every run of numbers after the tag, row by row; 0 rows when the tag is
     // absent or the numbers do not fill whole rows (then with a message).
     Eigen::MatrixXd getMatriz(std::string etiqueta, int columnas);

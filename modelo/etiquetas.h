@@ -45,4 +45,9 @@ inline constexpr std::string_view etiquetasConocidas[] = {
     "pesoPropio:",
     // analysis
     "segundoOrden:",
+    // natural modes
+    "masaNudo:",
+    "modos:",
+    // shear deformation
+    "areasCortante:",
 };

@@ -7,6 +7,7 @@
 #include "modelo/cargaCargas.h"
 #include "modelo/cargaCargasTramo.h"
 #include "modelo/cargaCombos.h"
+#include "modelo/cargaModal.h"
 #include "modelo/cargaModelado.h"
 #include "modelo/cargaNudosBarras.h"
 #include "modelo/cargaSegundoOrden.h"
@@ -105,6 +106,7 @@ void funcionLeerArchivo() {
     }
 
     leerSegundoOrden(lector);
+    leerDatosModales(lector, nudos);
     leerAjustesVisor(lector);
     ecoEntrada.combinaciones = combinaciones;
 }

@@ -4,8 +4,8 @@
 //   velmora3d [MODELO.txt] [--resultados CARPETA [--estaciones N]
 //             [--tablas completas|envolventes|ninguna] [--informe] [--vtk ARCHIVO.vtu]]
 //
-// Sequence: take the input path, clear the console, load, solve, then view
-// (or, with --resultados, write the result tables and end).
+// Sequence: take the input path, clear the console, load, solve, natural
+// modes, then view (or, with --resultados, write the result tables and end).
 
 #include <cstdio>
 #include <cstring>

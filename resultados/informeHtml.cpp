@@ -118,23 +118,41 @@ std::string codigosApoyo(const objNudo3d& n) {
     return r;
 }
 
+std::string rigidecesResorte(const objNudo3d& n) {
+    if (!n.tieneResortes()) return "";
+    std::string r;
+    const Eigen::VectorXd k = n.getResortes();
+    for (Eigen::Index i = 0; i < k.size(); ++i) r += (i ? " " : "") + numeroInforme(k(i));
+    return r;
+}
+
+std::string codigosLiberacion(const objBarra3d& b) {
+    if (!b.tieneLiberaciones()) return "";
+    std::string r;
+    for (const bool liberado : b.getLiberaciones()) r += (r.empty() ? "" : " ") + entero(liberado);
+    return r;
+}
+
 void datosNudosBarras(std::string& p) {
-    p += "<h2>Datos</h2>\n<h3>Nudos</h3>\n<p>Apoyo: X Y Z, giros en X Y Z (1 fijo, 0 libre).</p>\n";
+    p += "<h2>Datos</h2>\n<h3>Nudos</h3>\n<p>Apoyo: X Y Z, giros en X Y Z (1 fijo, 0 libre). "
+         "Resortes: kx ky kz, k&theta;x k&theta;y k&theta;z (ejes globales).</p>\n";
     {
-        TablaHtml t(p, "nudos", {"nudo", "apoyo", "X", "Y", "Z"});
+        TablaHtml t(p, "nudos", {"nudo", "apoyo", "resortes", "X", "Y", "Z"});
         for (const objNudo3d& n : nudo)
-            t.fila({entero(n.getNoNudoUsuario()), codigosApoyo(n), numeroInforme(n.getX()),
-                    numeroInforme(n.getY()), numeroInforme(n.getZ())});
+            t.fila({entero(n.getNoNudoUsuario()), codigosApoyo(n), rigidecesResorte(n),
+                    numeroInforme(n.getX()), numeroInforme(n.getY()), numeroInforme(n.getZ())});
     }
     p += "<h3>Barras</h3>\n<p>Rotación: giro de la sección alrededor del eje de la barra, en "
-         "grados.</p>\n";
+         "grados. Liberaciones: ux uy uz &theta;x &theta;y &theta;z del inicio y del final, en "
+         "ejes locales (1 liberado).</p>\n";
     {
         TablaHtml t(p, "barras", {"barra", "sección", "nudo inicial", "nudo final", "longitud",
-                                  "rotación"});
+                                  "rotación", "liberaciones"});
         for (const objBarra3d& b : barra)
             t.fila({entero(b.getNoBarraUsuario()), textoXml(b.getNombreDeSeccion()),
                     entero(b.getNudoInicioUsuario()), entero(b.getNudoFinalUsuario()),
-                    numeroInforme(b.getLongitud()), numeroInforme(b.getAlfaDeg() - 90)});
+                    numeroInforme(b.getLongitud()), numeroInforme(b.getAlfaDeg() - 90),
+                    codigosLiberacion(b)});
     }
     p += "<h3>Secciones</h3>\n";
     TablaHtml t(p, "secciones", {"sección", "barra tipo", "A", "Iy", "Iz", "J", "E", "G"});
@@ -181,8 +199,9 @@ void datosCargas(std::string& p) {
 
 void equilibrio(std::string& p) {
     p += "<h2>Equilibrio global</h2>\n<p>Sumas de las cargas aplicadas (cargas puntuales y "
-         "cargas equivalentes de las barras) y de las reacciones; momentos respecto del origen. "
-         "El residuo de fuerza se mide respecto de la mayor fuerza aplicada en un nudo; el de "
+         "cargas equivalentes de las barras) y de las reacciones; momentos respecto del origen";
+    if (segundoOrden) p += ", con los nudos en su posición deformada (segundo orden)";
+    p += ". El residuo de fuerza se mide respecto de la mayor fuerza aplicada en un nudo; el de "
          "momento, respecto de esa fuerza por la mayor distancia de un nudo al origen más el "
          "mayor momento aplicado en un nudo.</p>\n";
     TablaHtml t(p, "equilibrio",

@@ -6,19 +6,23 @@
 #include <system_error>
 
 #include "analisis/funcionSolve.h"
+#include "analisis/resultadosModales.h"
 #include "analisis/segundoOrden.h"
 #include "modelo/codigosSalida.h"
+#include "modelo/datosModales.h"
 #include "modelo/globales.h"
 #include "resultados/archivoVtk.h"
 #include "resultados/envolventes.h"
 #include "resultados/informeHtml.h"
+#include "resultados/resumenModal.h"
 #include "resultados/resumenResultados.h"
 #include "resultados/tablasEnvolventes.h"
+#include "resultados/tablasModales.h"
 #include "resultados/tablasResultados.h"
 
 namespace {
 
-// The model could be read and solved; otherwise says why and gives the status.
+// The model could be read; otherwise says why and gives the status.
 int revisarModelo() {
     if (!std::ifstream(nombreArchivo)) {
         std::cout << "Error: no se puede leer el archivo " << nombreArchivo << std::endl;
@@ -29,11 +33,6 @@ int revisarModelo() {
                   << " no tiene nudos (falta la etiqueta nudos: o sus datos están incompletos)"
                   << std::endl;
         return salidaModeloIlegible;
-    }
-    if (!getSolucionValida()) {
-        std::cout << "No se escriben tablas de resultados: la estructura no se pudo resolver."
-                  << std::endl;
-        return salidaSinSolucion;
     }
     return salidaCorrecta;
 }
@@ -64,28 +63,21 @@ bool escritas(const std::string& fallida, const std::string& directorio) {
     return false;
 }
 
-}  // namespace
-
-int funcionResultados(const OpcionesResultados& op) {
-    const int estado = revisarModelo();
-    if (estado != salidaCorrecta) return estado;
+// What the options ask for from the solved combinations; the envelopes stay
+// for the summary. False, after saying what, when something cannot be written.
+bool escribirResultadosDeCargas(const OpcionesResultados& op, EnvolventesModelo& envolventes) {
     const std::string& directorio = op.carpeta;
-    if (!crearCarpeta(directorio)) return salidaSinEscritura;
-
     if (op.tablas == TablasResultados::completas) {
-        if (!escritas(escribirTablas(directorio, op.estaciones), directorio)) return salidaSinEscritura;
+        if (!escritas(escribirTablas(directorio, op.estaciones), directorio)) return false;
         std::cout << "Tablas de resultados escritas en " << directorio
                   << ": desplazamientos.csv, reacciones.csv, fuerzasExtremos.csv, "
                      "solicitaciones.csv"
                   << std::endl;
     }
     // The per-station tables are the only results that need no envelope.
-    const bool conEnvolventes = op.tablas != TablasResultados::completas || op.informe;
-    const EnvolventesModelo envolventes = conEnvolventes ? calcularEnvolventes()
-                                                         : EnvolventesModelo{};
+    if (op.tablas != TablasResultados::completas || op.informe) envolventes = calcularEnvolventes();
     if (op.tablas == TablasResultados::envolventes) {
-        if (!escritas(escribirEnvolventes(directorio, envolventes), directorio))
-            return salidaSinEscritura;
+        if (!escritas(escribirEnvolventes(directorio, envolventes), directorio)) return false;
         std::cout << "Tablas de resultados escritas en " << directorio
                   << ": envolventes.csv, envolventeNudos.csv, envolventeReacciones.csv"
                   << std::endl;
@@ -94,21 +86,67 @@ int funcionResultados(const OpcionesResultados& op) {
         if (!escribirVtk(op.vtk)) {
             std::cout << "Error: no se puede escribir el archivo de ParaView " << op.vtk
                       << std::endl;
-            return salidaSinEscritura;
+            return false;
         }
         std::cout << "Archivo de ParaView escrito en " << op.vtk << std::endl;
     }
     if (op.informe) {
         const std::string ruta = (std::filesystem::path(directorio) / "informe.html").string();
         if (!escritas(escribirInforme(ruta, envolventes) ? "" : "informe.html", directorio))
-            return salidaSinEscritura;
+            return false;
         std::cout << "Informe escrito en " << ruta << std::endl;
     }
-    // The largest internal forces agree with the tables written: at the stations
-    // of solicitaciones.csv, or exact like envolventes.csv.
+    return true;
+}
+
+// The mode tables go with any tables; "--tablas ninguna" leaves them out too.
+bool escribirResultadosModales(const OpcionesResultados& op) {
+    if (op.tablas == TablasResultados::ninguna) return true;
+    if (!escritas(escribirTablasModales(op.carpeta), op.carpeta)) return false;
+    std::cout << "Tablas de resultados escritas en " << op.carpeta
+              << ": modos.csv, formasModales.csv" << std::endl;
+    return true;
+}
+
+// The largest internal forces agree with the tables written: at the stations
+// of solicitaciones.csv, or exact like envolventes.csv.
+void imprimirResumenDeCargas(const OpcionesResultados& op, const EnvolventesModelo& envolventes) {
     if (op.tablas == TablasResultados::completas)
         imprimirResumen(op.estaciones);
     else
         imprimirResumen(envolventes.barras.porCombo);
-    return combinacionesSinResultados() ? salidaSinSegundoOrden : salidaCorrecta;
+}
+
+// A structure that cannot take loads (one without supports, say) may still
+// have modes; only combinations to solve make it a failure of the run.
+int salidaSegunAnalisis(bool estatica, bool modal) {
+    if (!estatica && (noCombos > 0 || !modal)) return salidaSinSolucion;
+    if (estatica && combinacionesSinResultados()) return salidaSinSegundoOrden;
+    if (datosModales.pedidos() && !modal) return salidaSinModos;
+    return salidaCorrecta;
+}
+
+}  // namespace
+
+int funcionResultados(const OpcionesResultados& op) {
+    const int estado = revisarModelo();
+    if (estado != salidaCorrecta) return estado;
+    const bool estatica = getSolucionValida();
+    const bool modal = resultadosModales.calculados;
+    if (!estatica) {
+        std::cout << (modal ? "No se escriben las tablas de cargas: la estructura no se pudo "
+                              "resolver."
+                            : "No se escriben tablas de resultados: la estructura no se pudo "
+                              "resolver.")
+                  << std::endl;
+        if (!modal) return salidaSinSolucion;
+    }
+    if (!crearCarpeta(op.carpeta)) return salidaSinEscritura;
+
+    EnvolventesModelo envolventes;
+    if (estatica && !escribirResultadosDeCargas(op, envolventes)) return salidaSinEscritura;
+    if (modal && !escribirResultadosModales(op)) return salidaSinEscritura;
+    if (estatica) imprimirResumenDeCargas(op, envolventes);
+    if (modal) imprimirResumenModal();
+    return salidaSegunAnalisis(estatica, modal);
 }

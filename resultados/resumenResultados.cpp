@@ -20,11 +20,14 @@ std::string g(double v) {
 }
 
 // Force and moment about the origin of a structure table column, over the DOFs
-// that soloRestringidos selects (held or sprung; all of them when false).
-Resultante resultante(const Eigen::MatrixXd& tabla, int j, bool soloRestringidos) {
+// that soloRestringidos selects (held or sprung; all of them when false). With
+// deformada >= 0 the forces act at the nodes moved by that combination's
+// displacements (second order, where the nodes balance in the deformed state).
+Resultante resultante(const Eigen::MatrixXd& tabla, int j, bool soloRestringidos, int deformada) {
     Resultante r;
     for (size_t k = 0; k < nudo.size(); ++k) {
-        const Eigen::Vector3d pos(nudo[k].getX(), nudo[k].getY(), nudo[k].getZ());
+        Eigen::Vector3d pos(nudo[k].getX(), nudo[k].getY(), nudo[k].getZ());
+        if (deformada >= 0) pos += u.block<3, 1>(static_cast<Eigen::Index>(6 * k), deformada);
         Eigen::Vector3d f, m;
         for (int i = 0; i < 3; ++i) {
             const Eigen::Index fi = static_cast<Eigen::Index>(6 * k) + i;
@@ -135,7 +138,8 @@ void resumenCombinacion(int j, const Mayores& mayores) {
 
 template <typename MayoresDe>
 void imprimirCombinaciones(MayoresDe mayoresDe) {
-    std::cout << "Resumen de resultados (momentos respecto del origen de coordenadas):"
+    std::cout << "Resumen de resultados (momentos respecto del origen de coordenadas"
+              << (segundoOrden ? ", con los nudos en su posición deformada" : "") << "):"
               << std::endl;
     if (noCombos == 0) {
         std::cout << "  El modelo no tiene combinaciones de carga." << std::endl;
@@ -160,8 +164,9 @@ void imprimirCombinaciones(MayoresDe mayoresDe) {
 EquilibrioGlobal equilibrioGlobal(int j) {
     EquilibrioGlobal e;
     const Eigen::MatrixXd cargas = pEstructura.col(j) + fEstructura.col(j);
-    e.cargas = resultante(cargas, 0, false);
-    e.apoyos = resultante(reacciones, j, true);
+    const int deformada = segundoOrden ? j : -1;
+    e.cargas = resultante(cargas, 0, false, deformada);
+    e.apoyos = resultante(reacciones, j, true, deformada);
     e.residuoFuerza = (e.cargas.fuerza + e.apoyos.fuerza).norm();
     e.residuoMomento = (e.cargas.momento + e.apoyos.momento).norm();
     e.escalaFuerza = mayorPorNudo(cargas, 0);

@@ -9,6 +9,7 @@ PAQUETES=(
   freeglut3-dev libglu1-mesa-dev libpng-dev
   libgtest-dev googletest
   libsuitesparse-dev libopenblas-dev
+  libspectra-dev
   xvfb xauth xdotool imagemagick
   clang libclang-rt-14-dev
   python3 man-db

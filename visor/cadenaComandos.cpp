@@ -5,6 +5,7 @@
 #include "visor/aislamiento.h"
 #include "visor/captura.h"
 #include "visor/combos.h"
+#include "visor/comandoModo.h"
 #include "visor/consolaComandos.h"
 #include "visor/encuadre.h"
 #include "visor/estadoVisor.h"
@@ -74,9 +75,7 @@ bool esDeResultado(int entrada) {
 
 void conmutar(const ComandoDeInterruptor& s) {
     if (esDeResultado(s.entrada)) {
-        for (int e : interruptoresDeResultado) {
-            if (e != s.entrada) flags[e] = 0;
-        }
+        apagarResultadosExcepto(s.entrada);
     }
     flags[s.entrada] += 1;
     dialogo = interruptorEncendido(s.entrada) ? s.activado : s.desactivado;
@@ -140,6 +139,12 @@ void conmutarComboPorNombre() {
 
 }  // namespace
 
+void apagarResultadosExcepto(int entrada) {
+    for (int e : interruptoresDeResultado) {
+        if (e != entrada) flags[e] = 0;
+    }
+}
+
 void ejecutarCadenaComandos() {
     bool conocido = comandosDeInterruptor();
     conocido = comandosDeVentana() || conocido;
@@ -151,6 +156,7 @@ void ejecutarCadenaComandos() {
         dialogo = dialogoCombo;
         conocido = true;
     }
+    conocido = ejecutarComandoModo() || conocido;
     if (comando == "noAislar") {
         dialogo = dialogoComando;
         mostrarTodo();

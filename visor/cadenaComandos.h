@@ -11,3 +11,6 @@ void ejecutarCadenaComandos();
 // The reply to the last line when no row knew it ("Comando desconocido: ..."),
 // empty otherwise. dialogo keeps its text, which also holds the prompt state.
 const std::string& respuestaDesconocido();
+
+// Sets every result drawing's switch but entrada to 0: only one is shown at a time.
+void apagarResultadosExcepto(int entrada);

@@ -3,6 +3,7 @@
 #include "modelo/globales.h"
 #include "visor/cadenaComandos.h"
 #include "visor/combos.h"
+#include "visor/comandoModo.h"
 #include "visor/estadoVisor.h"
 
 const std::string dialogoInicial = "Comando:";
@@ -21,7 +22,7 @@ struct EscalaDeResultado {
 const EscalaDeResultado escalasDeResultado[] = {
     {verDeformada, &escalaDef}, {verAxial, &escalaN},       {verCortanteY, &escalaVy},
     {verMomentoY, &escalaMy},   {verCargas, &escalaCarga},  {verCortanteZ, &escalaVz},
-    {verMomentoZ, &escalaMz},   {verTorsion, &escalaT},
+    {verMomentoZ, &escalaMz},   {verTorsion, &escalaT},     {verModo, &escalaModo},
 };
 
 // '+' (factor 1.1) and '-' (1 / 1.1): the text with Shift, otherwise every shown diagram.
@@ -96,7 +97,9 @@ std::string respuestaVisible() {
 
 std::string pistaCombo() {
     bool resultado = false;
-    for (int e : interruptoresDeResultado) resultado = resultado || interruptorEncendido(e);
+    // The mode animation needs no combination.
+    for (int e : interruptoresDeResultado)
+        resultado = resultado || (e != verModo && interruptorEncendido(e));
     if (!resultado) return "";
     for (int j = 0; j < combosDibujables(); ++j)
         if (comboActivo(j)) return "";

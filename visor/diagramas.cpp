@@ -11,6 +11,7 @@
 #include "visor/elementosPlot.h"
 #include "visor/estadoVisor.h"
 #include "visor/primitivas.h"
+#include "visor/trazos.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ Eigen::Vector3d punto(const Diagrama& d, double x, double desplazamiento) {
     return p;
 }
 
-void vertice(const Eigen::Vector3d& p) { glVertex3d(p.x(), p.y(), p.z()); }
+void vertice(Trazo& t, const Eigen::Vector3d& p) { t.vertice(p.x(), p.y(), p.z()); }
 
 // Shears get "x0= " a fifth of the text height off the axis on the positive
 // side, whatever their sign; moments get the moment at x0 on their polyline.
@@ -90,20 +91,20 @@ void diagramaDeBarra(const Diagrama& d, objBarra3d& b, int j, double s) {
     auto D = [&](Eigen::Index k) { return punto(d, t(0, k), d.signo * s * t(1, k)); };
     if (interruptorEncendido(verOrdenadas)) {
         colorear(d.ordenada);
-        glBegin(GL_LINES);
+        Trazo ordenadas(GL_LINES);
         for (Eigen::Index k = 0; k < n; ++k) {
-            vertice(Eigen::Vector3d(t(0, k), 0, 0));
-            vertice(D(k));
+            vertice(ordenadas, Eigen::Vector3d(t(0, k), 0, 0));
+            vertice(ordenadas, D(k));
         }
-        glEnd();
     }
     colorear(d.contorno);
-    glBegin(GL_LINES);
-    for (Eigen::Index k = 0; k + 1 < n; ++k) {
-        vertice(D(k));
-        vertice(D(k + 1));
+    {
+        Trazo contorno(GL_LINES);
+        for (Eigen::Index k = 0; k + 1 < n; ++k) {
+            vertice(contorno, D(k));
+            vertice(contorno, D(k + 1));
+        }
     }
-    glEnd();
     if (!interruptorEncendido(verValores)) return;
     // The numbers are the forces themselves, not their scaled offsets.
     colorear(d.rotulo);

@@ -10,9 +10,12 @@
 #include "analisis/segundoOrden.h"
 #include "modelo/globales.h"
 #include "visor/combos.h"
+#include "visor/comandoModo.h"
 #include "visor/consolaComandos.h"
 #include "visor/dibujoComun.h"
+#include "visor/dibujoModo.h"
 #include "visor/estadoVisor.h"
+#include "visor/funcionPlot.h"
 #include "visor/proyeccion.h"
 #include "visor/seleccion.h"
 
@@ -22,6 +25,7 @@ constexpr int kLinea = 16;      // line height of GLUT_BITMAP_HELVETICA_12, pixe
 constexpr int kMargen = 8;
 constexpr int kAnchoCombos = 200;
 constexpr std::size_t kLineasDeFallo = 6;
+const char* const kModeloAnterior = "Se sigue mostrando el modelo anterior, sin resultados.";
 const Color kFondo{0.1, 0.1, 0.12};
 const Color kVerde{0, 1, 0};
 const Color kPista{1, 0.85, 0.3};
@@ -59,24 +63,33 @@ void consola(int ancho) {
     }
 }
 
-// Top left: why the model could not be read or solved, then the picked member.
-void avisosArriba(int ancho, int alto) {
+struct BloqueDeTexto {
     std::string texto;
-    const std::vector<std::string> fallo = mensajeDeFallo(getResultadoAnalisis(), kLineasDeFallo);
-    for (const std::string& l : fallo) texto += (texto.empty() ? "" : "\n") + l;
-    const int lineasFallo = fallo.empty() ? 0 : lineasDe(texto);
-    const std::string& sel = textoSeleccion();
-    const int lineas = lineasFallo + (sel.empty() ? 0 : lineasDe(sel));
+    Color color;
+};
+
+// Top left, one block under another: why the model could not be read or
+// solved, the animated mode, then the picked member.
+void avisosArriba(int ancho, int alto) {
+    std::vector<std::string> lineasFallo = mensajeDeFallo(getResultadoAnalisis(), kLineasDeFallo);
+    if (mostrandoModeloAnterior()) lineasFallo.push_back(kModeloAnterior);
+    std::string fallo;
+    for (const std::string& l : lineasFallo) fallo += (fallo.empty() ? "" : "\n") + l;
+    const int modo = modoAnimado();
+    const BloqueDeTexto bloques[] = {{fallo, kFallo},
+                                     {modo != 0 ? textoModo(modo - 1) : "", kVerde},
+                                     {textoSeleccion(), kSeleccion}};
+    int lineas = 0;
+    for (const BloqueDeTexto& b : bloques)
+        if (!b.texto.empty()) lineas += lineasDe(b.texto);
     if (lineas == 0) return;
     banda(0, alto - kMargen - lineas * kLinea - 4, std::max(0, ancho - kAnchoCombos), alto);
-    const double y0 = alto - kMargen - kLinea + 4;
-    if (lineasFallo > 0) {
-        color(kFallo);
-        escribir(kMargen, y0, texto);
-    }
-    if (!sel.empty()) {
-        color(kSeleccion);
-        escribir(kMargen, y0 - lineasFallo * kLinea, sel);
+    double y = alto - kMargen - kLinea + 4;
+    for (const BloqueDeTexto& b : bloques) {
+        if (b.texto.empty()) continue;
+        color(b.color);
+        escribir(kMargen, y, b.texto);
+        y -= lineasDe(b.texto) * kLinea;
     }
 }
 
@@ -128,18 +141,8 @@ std::string aLatin1(const std::string& utf8) {
 
 void plotDialogo() {
     const int ancho = anchoVentana(), alto = altoVentana();
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, ancho, 0, alto, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    const CoordenadasDePantalla pantalla;
     consola(ancho);
     avisosArriba(ancho, alto);
     listaCombos(ancho, alto);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
 }

@@ -3,7 +3,8 @@
 // with no combination to show) above the command line at the bottom left, the
 // contact lines at the bottom right, the combinations at the top right (each
 // active one in the colour of its drawings), and at the top left the failure of
-// the last reading or solve in red and the member picked with the right button.
+// the last reading or solve in red, the animated mode (number, frequency and
+// period) and the member picked with the right button.
 #pragma once
 
 #include <string>

@@ -11,6 +11,7 @@
 #include "visor/estadoVisor.h"
 #include "visor/primitivas.h"
 #include "visor/simboloApoyo.h"
+#include "visor/trazos.h"
 
 SimboloApoyo elegirSimboloApoyo(const Eigen::VectorXi& codigos) {
     std::array<int, 6> f{};
@@ -39,12 +40,11 @@ struct Segmento {
 
 void segmentos(std::initializer_list<Segmento> lista, double ancho) {
     glLineWidth(static_cast<GLfloat>(ancho));
-    glBegin(GL_LINES);
+    Trazo t(GL_LINES);
     for (const Segmento& s : lista) {
-        glVertex3d(s.x1, s.y1, s.z1);
-        glVertex3d(s.x2, s.y2, s.z2);
+        t.vertice(s.x1, s.y1, s.z1);
+        t.vertice(s.x2, s.y2, s.z2);
     }
-    glEnd();
 }
 
 void empotramiento() {

@@ -11,6 +11,7 @@
 #include "visor/elementosPlot.h"
 #include "visor/estadoVisor.h"
 #include "visor/primitivas.h"
+#include "visor/trazos.h"
 
 namespace {
 
@@ -92,10 +93,11 @@ void cargaTransversal(double L, double a, double b, double S, const Eigen::Vecto
         flecha(enEje - q * S * eje, enEje, cabeza);
     }
     const Eigen::Vector3d inicio = -a * S * eje, fin = Eigen::Vector3d(L, 0, 0) - b * S * eje;
-    glBegin(GL_LINES);
-    glVertex3d(inicio.x(), inicio.y(), inicio.z());
-    glVertex3d(fin.x(), fin.y(), fin.z());
-    glEnd();
+    {
+        Trazo t(GL_LINES);
+        t.vertice(inicio.x(), inicio.y(), inicio.z());
+        t.vertice(fin.x(), fin.y(), fin.z());
+    }
     colorear(colorRotulo);
     drawNumFloat(0.05 * L, inicio.y(), inicio.z(), std::fabs(a), precision, escalaTexto, 1);
     drawNumFloat(0.95 * L, fin.y(), fin.z(), std::fabs(b), precision, escalaTexto, 3);

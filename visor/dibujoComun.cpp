@@ -1,6 +1,6 @@
 #include "visor/dibujoComun.h"
 
-#include <GL/freeglut.h>
+#include <GL/gl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -56,26 +56,6 @@ bool visibleEn(const Eigen::VectorXi& lista, int i) {
 
 bool nudoVisible(int i) { return visibleEn(nudosAislados, i); }
 bool barraVisible(int i) { return visibleEn(barrasAisladas, i); }
-
-void esfera(double r) {
-    static GLuint lista = 0;
-    GLint compilando = 0;
-    glGetIntegerv(GL_LIST_INDEX, &compilando);
-    if (lista == 0 && compilando == 0) {
-        lista = glGenLists(1);
-        glNewList(lista, GL_COMPILE);
-        glutSolidSphere(1.0, 12, 12);
-        glEndList();
-    }
-    glPushMatrix();
-    glScaled(r, r, r);
-    if (lista != 0) {
-        glCallList(lista);
-    } else {
-        glutSolidSphere(1.0, 12, 12);  // asked first while another list is being compiled
-    }
-    glPopMatrix();
-}
 
 MatrizGuardada::MatrizGuardada() : barraDeRotulos_(getBarraDeRotulos()) { glPushMatrix(); }
 MatrizGuardada::~MatrizGuardada() {

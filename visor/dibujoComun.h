@@ -45,10 +45,6 @@ Color colorDeCombo(int orden);
 bool nudoVisible(int i);
 bool barraVisible(int i);
 
-// A solid sphere of radius r at the origin of the current frame, tessellated
-// 12 x 12 as freeglut does; compiled once and called for every node after that.
-void esfera(double r);
-
 // Saves the modelview matrix and restores it when it goes out of scope, so
 // every early return leaves the stack as it was found; the member the labels
 // are written for (entrarMarcoBarra) is restored with it.

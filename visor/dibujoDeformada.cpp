@@ -11,6 +11,7 @@
 #include "visor/elementosPlot.h"
 #include "visor/estadoVisor.h"
 #include "visor/primitivas.h"
+#include "visor/trazos.h"
 
 namespace {
 
@@ -81,12 +82,11 @@ void barraDeformada(const objBarra3d& b, int j, double s) {
     MatrizGuardada m;
     entrarMarcoBarra(b, o.x(), o.y(), o.z());
     pincel(kDeformada, 1);
-    glBegin(GL_LINES);
+    Trazo t(GL_LINES);
     for (Eigen::Index k = 0; k + 1 < B.cols(); ++k) {
-        glVertex3d(B(0, k), B(1, k), B(2, k));
-        glVertex3d(B(0, k + 1), B(1, k + 1), B(2, k + 1));
+        t.vertice(B(0, k), B(1, k), B(2, k));
+        t.vertice(B(0, k + 1), B(1, k + 1), B(2, k + 1));
     }
-    glEnd();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "visor/estadoVisor.h"
 #include "visor/primitivas.h"
 #include "visor/rotulos.h"
+#include "visor/trazos.h"
 
 namespace {
 
@@ -55,10 +56,9 @@ void plotBarras() {
         const objBarra3d& b = barra[i];
         // A member still drawn red has no section and adds no stiffness.
         pincel(b.getBoolSeccion() ? kBarraConSeccion : kBarraSinSeccion, 3);
-        glBegin(GL_LINES);
-        glVertex3d(b.getXi(), b.getYi(), b.getZi());
-        glVertex3d(b.getXf(), b.getYf(), b.getZf());
-        glEnd();
+        Trazo t(GL_LINES, Union::colineales);
+        t.vertice(b.getXi(), b.getYi(), b.getZi());
+        t.vertice(b.getXf(), b.getYf(), b.getZf());
     }
 }
 
@@ -88,12 +88,11 @@ void contornoSeccion(const objBarra3d& b) {
     entrarMarcoBarra(b, b.getXi(), b.getYi(), b.getZi());
     glTranslated(b.getLongitud() / 4, 0, 0);
     pincel(kContornoSeccion, 1);
-    glBegin(GL_LINES);
+    Trazo t(GL_LINES);
     for (Eigen::Index k = 0; k + 1 < p.cols(); ++k) {
-        glVertex3d(0, p(1, k), p(0, k));
-        glVertex3d(0, p(1, k + 1), p(0, k + 1));
+        t.vertice(0, p(1, k), p(0, k));
+        t.vertice(0, p(1, k + 1), p(0, k + 1));
     }
-    glEnd();
 }
 
 }  // namespace

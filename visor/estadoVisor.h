@@ -17,7 +17,7 @@ extern int clickIzq, clickCentro, xLast, yLast;
 // entry primerCombo + j marks combination j as active.
 extern int flags[200];
 
-// The entries of flags by what they show. Entry 13 and 19 to 99 are unused.
+// The entries of flags by what they show. Entry 13 and 20 to 99 are unused.
 enum Interruptor : int {
     verNumerosNudos = 0,   // "tagNudos"
     verNumerosBarras = 1,  // "tagBarras"
@@ -37,17 +37,18 @@ enum Interruptor : int {
     verEsferas = 16,       // Alt+N: node spheres
     verTorsion = 17,       // "plotT"
     verEjesLocales = 18,   // "ejesLocales": each member's local axes
+    verModo = 19,          // "plotModo": the animated natural mode
     primerCombo = 100,     // entry primerCombo + j: combination j is active
 };
 
 // Whether the switch at entry `entrada` of flags is on (its value is odd).
 bool interruptorEncendido(int entrada);
 
-// The result drawings, shown one at a time for the active combinations: turning
-// one over clears the others.
-constexpr int interruptoresDeResultado[] = {verDeformada, verAxial,      verCortanteY,
-                                            verMomentoY,  verCargas,     verReacciones,
-                                            verCortanteZ, verMomentoZ,   verTorsion};
+// The result drawings, shown one at a time: turning one over clears the others.
+// All but the mode animation are drawn for the active combinations.
+constexpr int interruptoresDeResultado[] = {
+    verDeformada,  verAxial,     verCortanteY, verMomentoY, verCargas,
+    verReacciones, verCortanteZ, verMomentoZ,  verTorsion,  verModo};
 extern std::string comando;
 extern std::string dialogo;
 extern int numeroComboCoincidente;

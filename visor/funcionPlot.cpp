@@ -10,6 +10,7 @@
 #include "modelo/funcionLeerArchivo.h"
 #include "modelo/globales.h"
 #include "visor/aislamiento.h"
+#include "visor/animacionModo.h"
 #include "visor/camara.h"
 #include "visor/captura.h"
 #include "visor/combos.h"
@@ -47,6 +48,7 @@ const DibujoDeResultado dibujosDeResultado[] = {
 };
 
 PasadaGuardada pasadaModelo, pasadaResultados;
+bool pasadaConModelo = false;  // the model pass was recorded from a model with nodes
 
 void dibujarModelo() {
     if (interruptorEncendido(verEjes)) plotEjes();
@@ -150,17 +152,29 @@ void funcionPlot(int argc, char** argv) {
     glutMainLoop();
 }
 
+bool mostrandoModeloAnterior() {
+    const ResultadoAnalisis& r = getResultadoAnalisis();
+    return r.analizado && !r.hayModelo && pasadaConModelo;
+}
+
 void draw() {
     const auto inicio = std::chrono::steady_clock::now();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     aplicarProyeccion();
     aplicarCamara();
-    const bool modeloNuevo = pasadaModelo.actualizar(claveModelo(), dibujarModelo);
+    // A file that gave no model leaves the last model's drawing on screen.
+    bool modeloNuevo = false;
+    if (!mostrandoModeloAnterior()) {
+        modeloNuevo = pasadaModelo.actualizar(claveModelo(), dibujarModelo);
+        if (modeloNuevo) pasadaConModelo = noNudos > 0;
+    }
     if (pasadaResultados.actualizar(claveResultados(), dibujarResultados) || modeloNuevo) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     pasadaModelo.dibujar();
     pasadaResultados.dibujar();
+    // A new phase every frame: kept out of the passes, which would recompile each time.
+    dibujarModoAnimado();
     dibujarRotulos({&pasadaModelo.rotulos(), &pasadaResultados.rotulos()});
     plotDialogo();
     const bool capturada = atenderCaptura();

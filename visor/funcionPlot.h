@@ -11,3 +11,7 @@ void funcionPlot(int argc, char** argv);
 // One frame: overlay, model, then the one result drawing that is on, once for every
 // active combination. Also the idle callback, so frames follow one another.
 void draw();
+
+// After F5 found no model (the file vanished, or holds no node): the window goes
+// on showing the drawing of the model it had, without its results, until a good F5.
+bool mostrandoModeloAnterior();

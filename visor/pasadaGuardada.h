@@ -4,7 +4,9 @@
 // (everything the pass reads that can change: the model's generation, the
 // switches, scales, visibility, the camera distance for sizes tied to it) stays
 // the same. Any drawing function called inside the pass, present or future, is
-// kept with it.
+// kept with it; its lines and spheres drawn through trazos.h are kept as a few
+// vertex arrays in model coordinates, which is what makes a large model's frame
+// cheap (see there).
 #pragma once
 
 #include <functional>
@@ -20,11 +22,9 @@ public:
     PasadaGuardada(const PasadaGuardada&) = delete;
     PasadaGuardada& operator=(const PasadaGuardada&) = delete;
 
-    // Compiles the pass when the key differs from the one it was compiled with.
-    // The pass is executed while it compiles (so that the labels' anchors can be
-    // read from the matrices in force); returns true then, and the caller clears
-    // the frame before dibujar, since a list replayed can rasterise a pixel or two
-    // differently from the same lines drawn directly.
+    // Compiles the pass when the key differs from the one it was compiled with,
+    // and returns true then: the frame must be cleared before dibujar, since the
+    // pass was executed in the model's frame while it compiled.
     bool actualizar(const std::vector<double>& clave, const std::function<void()>& pasada);
 
     // Calls the kept list.

@@ -9,6 +9,7 @@
 #include "modelo/globales.h"
 #include "visor/estadoVisor.h"
 #include "visor/rotulos.h"
+#include "visor/trazos.h"
 
 namespace {
 
@@ -135,10 +136,11 @@ void drawFlecha(double x1, double y1, double z1, double x2, double y2, double z2
     if (horizontal == 0.0 && rz == 0.0) {
         return;
     }
-    glBegin(GL_LINES);
-    glVertex3f(static_cast<GLfloat>(x1), static_cast<GLfloat>(y1), static_cast<GLfloat>(z1));
-    glVertex3f(static_cast<GLfloat>(x2), static_cast<GLfloat>(y2), static_cast<GLfloat>(z2));
-    glEnd();
+    {
+        Trazo fuste(GL_LINES);
+        fuste.vertice(static_cast<GLfloat>(x1), static_cast<GLfloat>(y1), static_cast<GLfloat>(z1));
+        fuste.vertice(static_cast<GLfloat>(x2), static_cast<GLfloat>(y2), static_cast<GLfloat>(z2));
+    }
 
     const double phi = std::atan2(rz, horizontal);
     const double theta = std::atan2(ry, rx);  // 0 for a vertical arrow
@@ -149,21 +151,21 @@ void drawFlecha(double x1, double y1, double z1, double x2, double y2, double z2
     const GLfloat a = static_cast<GLfloat>(g);
     const GLfloat b = static_cast<GLfloat>(g / 3.0);
     const GLfloat puntas[4][3] = {{a, b, 0}, {a, -b, 0}, {a, 0, b}, {a, 0, -b}};
-    glBegin(GL_LINES);
-    for (const auto& punta : puntas) {
-        glVertex3f(0.0f, 0.0f, 0.0f);
-        glVertex3fv(punta);
+    {
+        Trazo cabeza(GL_LINES);
+        for (const auto& punta : puntas) {
+            cabeza.vertice(0, 0, 0);
+            cabeza.vertice(punta[0], punta[1], punta[2]);
+        }
     }
-    glEnd();
     glPopMatrix();
 }
 
 void plotArcoXY(double r, double anguloInicial, double anguloFinal) {
-    glBegin(GL_LINE_STRIP);
+    Trazo arco(GL_LINE_STRIP);
     for (int i = 0; i <= 10; ++i) {
         const double t = (anguloInicial + (anguloFinal - anguloInicial) * i / 10.0) * PI / 180.0;
-        glVertex3f(static_cast<GLfloat>(r * std::cos(t)), static_cast<GLfloat>(r * std::sin(t)),
-                   0.0f);
+        arco.vertice(static_cast<GLfloat>(r * std::cos(t)), static_cast<GLfloat>(r * std::sin(t)),
+                     0);
     }
-    glEnd();
 }

@@ -21,19 +21,23 @@ int altoVentana() { return alto; }
 
 // The view as gluLookAt builds it: forward towards the centre, right = forward x
 // up (Z), and the screen's up = right x forward.
-PuntoPantalla aPantalla(const Eigen::Vector3d& p) {
-    const Eigen::Vector3d ojo(xCam, yCam, zCam), centro(xCentroObj, yCentroObj, zCentroObj);
-    const Eigen::Vector3d adelante = (centro - ojo).normalized();
-    const Eigen::Vector3d derecha = adelante.cross(Eigen::Vector3d::UnitZ()).normalized();
-    const Eigen::Vector3d arriba = derecha.cross(adelante);
-    const Eigen::Vector3d q = p - ojo;
-    const double z = q.dot(adelante);
+VistaDeCamara::VistaDeCamara()
+    : ojo_(xCam, yCam, zCam),
+      adelante_((Eigen::Vector3d(xCentroObj, yCentroObj, zCentroObj) - ojo_).normalized()),
+      derecha_(adelante_.cross(Eigen::Vector3d::UnitZ()).normalized()),
+      arriba_(derecha_.cross(adelante_)),
+      tangente_(tangenteMitadCampo()),
+      aspecto_(static_cast<double>(ancho) / alto) {}
+
+PuntoPantalla VistaDeCamara::aPantalla(const Eigen::Vector3d& p) const {
+    const Eigen::Vector3d q = p - ojo_;
+    const double z = q.dot(adelante_);
     if (z <= 0) return {0, 0, z};
-    const double t = tangenteMitadCampo();
-    const double aspecto = static_cast<double>(ancho) / alto;
-    return {(q.dot(derecha) / (z * t * aspecto) + 1) / 2 * ancho,
-            (q.dot(arriba) / (z * t) + 1) / 2 * alto, z};
+    return {(q.dot(derecha_) / (z * tangente_ * aspecto_) + 1) / 2 * ancho,
+            (q.dot(arriba_) / (z * tangente_) + 1) / 2 * alto, z};
 }
+
+PuntoPantalla aPantalla(const Eigen::Vector3d& p) { return VistaDeCamara().aPantalla(p); }
 
 double unidadesPorPixel(double profundidad) {
     return 2 * profundidad * tangenteMitadCampo() / alto;
@@ -68,4 +72,21 @@ void aplicarProyeccion() {
 void aplicarCamara() {
     glLoadIdentity();
     gluLookAt(xCam, yCam, zCam, xCentroObj, yCentroObj, zCentroObj, 0.0, 0.0, 1.0);
+}
+
+CoordenadasDePantalla::CoordenadasDePantalla() {
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, anchoVentana(), 0, altoVentana(), -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+}
+
+CoordenadasDePantalla::~CoordenadasDePantalla() {
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
 }

@@ -18,6 +18,28 @@ struct PuntoPantalla {
 };
 PuntoPantalla aPantalla(const Eigen::Vector3d& p);
 
+// The camera as it stands, for many points: the same aPantalla without working
+// out the camera's axes for every point (a frame places thousands of labels).
+class VistaDeCamara {
+public:
+    VistaDeCamara();
+    PuntoPantalla aPantalla(const Eigen::Vector3d& p) const;
+
+private:
+    Eigen::Vector3d ojo_, adelante_, derecha_, arriba_;
+    double tangente_, aspecto_;
+};
+
+// While it lives, drawing is in window pixels from the bottom-left corner
+// (overlay text, labels); the camera's matrices come back when it ends.
+class CoordenadasDePantalla {
+public:
+    CoordenadasDePantalla();
+    ~CoordenadasDePantalla();
+    CoordenadasDePantalla(const CoordenadasDePantalla&) = delete;
+    CoordenadasDePantalla& operator=(const CoordenadasDePantalla&) = delete;
+};
+
 // Model units that one pixel spans at a distance `profundidad` in front of the eye.
 double unidadesPorPixel(double profundidad);
 

@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "elementos/objBarra3d.h"
+#include "visor/marcoDePasada.h"
 #include "visor/proyeccion.h"
 
 namespace {
 
 std::vector<Rotulo>* registro = nullptr;
-Eigen::Matrix4d camaraInversa = Eigen::Matrix4d::Identity();
 const objBarra3d* barraActual = nullptr;
 double renglonActual = 0;
 
@@ -19,12 +19,6 @@ double renglonActual = 0;
 // GLUT_STROKE_MONO_ROMAN and its fixed advance, in font units.
 constexpr double escalaFuente = 0.006562541015881349;
 constexpr double avanceCaracter = 104.76;
-
-Eigen::Matrix4d modelviewActual() {
-    Eigen::Matrix4d m;
-    glGetDoublev(GL_MODELVIEW_MATRIX, m.data());  // column-major, as Eigen's default
-    return m;
-}
 
 // Pixels of the screen taken by labels already drawn this frame, in cells.
 class Ocupacion {
@@ -65,13 +59,13 @@ struct Colocacion {
 
 // Where the label's text starts on screen, before any slide; false when it is
 // not drawn (behind the eye, too small, or on a member too short on screen).
-bool colocar(const Rotulo& r, Colocacion& c) {
-    const PuntoPantalla p = aPantalla(r.ancla);
+bool colocar(const VistaDeCamara& vista, const Rotulo& r, Colocacion& c) {
+    const PuntoPantalla p = vista.aPantalla(r.ancla);
     if (p.profundidad <= 0) return false;
     c.alturaPx = r.altura / unidadesPorPixel(p.profundidad);
     if (c.alturaPx < alturaMinimaRotuloPx) return false;
     if (r.deBarra) {
-        const PuntoPantalla a = aPantalla(r.inicioBarra), b = aPantalla(r.finBarra);
+        const PuntoPantalla a = vista.aPantalla(r.inicioBarra), b = vista.aPantalla(r.finBarra);
         if (a.profundidad > 0 && b.profundidad > 0 &&
             std::hypot(a.x - b.x, a.y - b.y) < largoMinimoBarraPx) {
             return false;
@@ -87,13 +81,13 @@ bool colocar(const Rotulo& r, Colocacion& c) {
 
 // A member's label that would cover another is moved along the member, towards
 // its other end, a line height at a time, for at most half the member.
-void apartar(const Rotulo& r, Colocacion& c, const Ocupacion& o) {
+void apartar(const VistaDeCamara& vista, const Rotulo& r, Colocacion& c, const Ocupacion& o) {
     auto libre = [&](double x, double y) {
         return o.libre(x, y, x + c.anchoPx, y + c.alturaPx);
     };
     if (!r.deBarra || libre(c.x, c.y)) return;
-    const PuntoPantalla a = aPantalla(r.inicioBarra), b = aPantalla(r.finBarra);
-    const PuntoPantalla p = aPantalla(r.ancla);
+    const PuntoPantalla a = vista.aPantalla(r.inicioBarra), b = vista.aPantalla(r.finBarra);
+    const PuntoPantalla p = vista.aPantalla(r.ancla);
     Eigen::Vector2d eje(b.x - a.x, b.y - a.y);
     const double largo = eje.norm();
     if (largo == 0) return;
@@ -123,10 +117,7 @@ void escribir(const Rotulo& r, const Colocacion& c) {
 
 }  // namespace
 
-void empezarRegistroRotulos(std::vector<Rotulo>* destino) {
-    registro = destino;
-    camaraInversa = modelviewActual().inverse();
-}
+void empezarRegistroRotulos(std::vector<Rotulo>* destino) { registro = destino; }
 
 void terminarRegistroRotulos() { registro = nullptr; }
 
@@ -135,7 +126,7 @@ bool registrandoRotulos() { return registro != nullptr; }
 void registrarRotulo(double x, double y, double z, const std::string& texto, double h,
                      int alineacion) {
     if (!registro) return;
-    const Eigen::Vector4d p = camaraInversa * modelviewActual() * Eigen::Vector4d(x, y, z, 1);
+    const Eigen::Vector4d p = marcoRelativo() * Eigen::Vector4d(x, y, z, 1);
     GLfloat color[4];
     glGetFloatv(GL_CURRENT_COLOR, color);
     Rotulo r{p.head<3>() / p.w(), texto, h, alineacion, Eigen::Vector3f(color[0], color[1], color[2]),
@@ -163,27 +154,18 @@ std::string numeroLegible(const std::string& numero) {
 
 void dibujarRotulos(std::initializer_list<const std::vector<Rotulo>*> listas) {
     const int ancho = anchoVentana(), alto = altoVentana();
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, ancho, 0, alto, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    const CoordenadasDePantalla pantalla;
     glLineWidth(1);
     Ocupacion ocupacion(ancho, alto);
+    const VistaDeCamara vista;
     for (const std::vector<Rotulo>* rotulos : listas) {
         for (const Rotulo& r : *rotulos) {
             Colocacion c;
-            if (!colocar(r, c)) continue;
+            if (!colocar(vista, r, c)) continue;
             if (c.x > ancho || c.y > alto || c.x + c.anchoPx < 0 || c.y + c.alturaPx < 0) continue;
-            apartar(r, c, ocupacion);
+            apartar(vista, r, c, ocupacion);
             ocupacion.ocupar(c.x, c.y, c.x + c.anchoPx, c.y + c.alturaPx);
             escribir(r, c);
         }
     }
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
 }

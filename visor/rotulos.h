@@ -27,8 +27,8 @@ struct Rotulo {
 };
 
 // Labels drawn from now on are appended to `destino` instead of being drawn, until
-// terminarRegistroRotulos. The modelview matrix must be the camera's when
-// recording starts: anchors are taken back to model coordinates through it.
+// terminarRegistroRotulos. Anchors are kept in model coordinates: the pass is
+// recorded in the model's frame (marcoDePasada.h).
 void empezarRegistroRotulos(std::vector<Rotulo>* destino);
 void terminarRegistroRotulos();
 bool registrandoRotulos();

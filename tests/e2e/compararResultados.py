@@ -3,7 +3,7 @@
 
     compararResultados.py REFERENCIA NUEVO
 
-Both folders hold one folder per model with its four CSV tables and consola.txt
+Both folders hold one folder per model with its CSV tables and consola.txt
 (see resolverEjemplos.sh). The same models, files, rows and non-numeric cells
 must be there; numbers must agree within 1e-12 relative. The relative error is
 taken against the larger of the two values and the largest magnitude of their

@@ -1,15 +1,13 @@
 #!/usr/bin/env bash
 # The design report end to end: its envelope tables hold the numbers of the
 # envelope CSV tables, it fetches nothing and runs no script, and a real
-# browser (headless Chromium) renders it to a picture that is not blank.
+# browser (headless Chromium) renders it to a picture that is not blank; its
+# input echo shows self-weight, settlement, springs and releases.
 # $1 velmora3d, $2 lectorDxf (unused), $3 source folder.
 set -u
 VELMORA="$1"
 FUENTES="$3"
-TMP=$(mktemp -d)
-trap 'rm -rf "$TMP"' EXIT
-fallos=0
-falla() { echo "FALLA: $*"; fallos=$((fallos + 1)); }
+source "$(dirname "$0")/comun.sh"
 
 (cd "$TMP" && "$VELMORA" "$FUENTES/ejemplos/edificio.txt" --resultados salida \
     --tablas envolventes --informe > resumen.txt)
@@ -122,6 +120,21 @@ else
             falla "la imagen del informe parece vacía (desvío $desvio, $colores colores)"
     fi
 fi
+
+# The input echo holds what the modelling tags gave: the self-weight and
+# settlement blocks among the loads, springs at the nodes, releases of members.
+(cd "$TMP" && "$VELMORA" "$FUENTES/ejemplos/naveAcero.txt" --resultados nave \
+    --tablas ninguna --informe > /dev/null) || falla "naveAcero no terminó con 0"
+python3 - "$TMP/nave/informe.html" <<'PY' || fallos=$((fallos + 1))
+import re, sys
+texto = re.sub(r"\s+", " ", re.sub(r"<[^>]+>", " ", open(sys.argv[1], encoding="utf-8").read()))
+for esperado in ("PP pesoPropio: 0 0 -1 barras 1 2 3 4 5 6 11",
+                 "ASIENTO desplazamientoImpuesto: 0 0 -0.01 0 0 0 nudos 3",
+                 "11 IPE300 11 12 6 0 0 0 0 0 1 1 0 0 0 0 1 1",
+                 "1 1 1 0 0 0 1 0 0 50000 20000 20000 0 0 0 0"):
+    if esperado not in texto:
+        raise SystemExit(f"FALLA: el informe de naveAcero no muestra «{esperado}»")
+PY
 
 [ "$fallos" -eq 0 ] && echo "prueba_informe: correcto"
 exit "$fallos"

@@ -5,10 +5,7 @@
 set -u
 VELMORA="$1"
 FUENTES="$3"
-TMP=$(mktemp -d)
-trap 'rm -rf "$TMP"' EXIT
-fallos=0
-falla() { echo "FALLA: $*"; fallos=$((fallos + 1)); }
+source "$(dirname "$0")/comun.sh"
 
 # Cantilever along +X, L = 3, E = 200, Iz = 0.05 (local y = +Z, so a load along
 # Z bends about local z), tip load P = 10 along +Z in combination C1 and twice

@@ -5,10 +5,7 @@
 # $1 velmora3d, $2 lectorDxf (unused), $3 source folder (unused).
 set -u
 VELMORA="$1"
-TMP=$(mktemp -d)
-trap 'rm -rf "$TMP"' EXIT
-fallos=0
-falla() { echo "FALLA: $*"; fallos=$((fallos + 1)); }
+source "$(dirname "$0")/comun.sh"
 
 # Simply supported beam along +X, L = 3, a force P = 10 down (local -y) at
 # a = 1.2: Vy = P (L - a) / L = 6 before the load and -P a / L = -4 after it,

@@ -7,10 +7,7 @@
 set -u
 VELMORA="$1"
 FUENTES="$3"
-TMP=$(mktemp -d)
-trap 'rm -rf "$TMP"' EXIT
-fallos=0
-falla() { echo "FALLA: $*"; fallos=$((fallos + 1)); }
+source "$(dirname "$0")/comun.sh"
 MODELO="$FUENTES/ejemplos/portico.txt"
 completas="desplazamientos.csv fuerzasExtremos.csv reacciones.csv solicitaciones.csv"
 envolventes="envolventeNudos.csv envolventeReacciones.csv envolventes.csv"

@@ -10,35 +10,9 @@ VELMORA=$(realpath "$1")
 RAIZ=$(realpath "$3")
 DRIVER="$RAIZ/tests/e2e/conducirVisor.sh"
 
-faltan=""
-for h in Xvfb xdotool import compare convert stdbuf; do
-    command -v "$h" >/dev/null 2>&1 || faltan="$faltan $h"
-done
-if [ -n "$faltan" ]; then
-    echo "Faltan herramientas:$faltan (scripts/instalar-dependencias.sh las instala)"
-    if [ "${CI:-}" = true ]; then exit 1; fi
-    echo "OMITIDA: prueba de la ventana real"
-    exit 0
-fi
+source "$RAIZ/tests/e2e/comunVentana.sh"
+prepararVentana "prueba de la ventana real" portico.txt Xvfb xdotool import compare convert stdbuf
 
-DIR=$(mktemp -d)
-trap 'rm -rf "$DIR"' EXIT
-cp "$RAIZ/ejemplos/portico.txt" "$DIR/modelo.txt"
-cd "$DIR" || exit 1
-
-fallos=0
-falla() { echo "FALLA: $*"; fallos=$((fallos + 1)); }
-
-# Pixels that differ between two screenshots, optionally within a crop geometry.
-diferencia() {
-    local a=$1 b=$2 recorte=${3:-}
-    if [ -n "$recorte" ]; then
-        convert "s/$a.png" -crop "$recorte" +repage "s/$a.rec.png"
-        convert "s/$b.png" -crop "$recorte" +repage "s/$b.rec.png"
-        a=$a.rec b=$b.rec
-    fi
-    compare -metric AE "s/$a.png" "s/$b.png" null: 2>&1 >/dev/null | grep -Eo '^[0-9]+' || echo -1
-}
 # The window is 1000 x 800; the console lines are in its bottom 80 rows.
 SOBRE_CONSOLA=1000x720+0+0
 

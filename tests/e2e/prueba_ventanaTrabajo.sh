@@ -8,24 +8,8 @@ VELMORA=$(realpath "$1")
 RAIZ=$(realpath "$3")
 DRIVER="$RAIZ/tests/e2e/conducirVisor.sh"
 
-faltan=""
-for h in Xvfb xdotool import convert identify stdbuf; do
-    command -v "$h" >/dev/null 2>&1 || faltan="$faltan $h"
-done
-if [ -n "$faltan" ]; then
-    echo "Faltan herramientas:$faltan (scripts/instalar-dependencias.sh las instala)"
-    if [ "${CI:-}" = true ]; then exit 1; fi
-    echo "OMITIDA: prueba de la ventana de trabajo"
-    exit 0
-fi
-
-DIR=$(mktemp -d)
-trap 'rm -rf "$DIR"' EXIT
-cp "$RAIZ/ejemplos/portico.txt" "$DIR/modelo.txt"
-cd "$DIR" || exit 1
-
-fallos=0
-falla() { echo "FALLA: $*"; fallos=$((fallos + 1)); }
+source "$RAIZ/tests/e2e/comunVentana.sh"
+prepararVentana "prueba de la ventana de trabajo" portico.txt Xvfb xdotool import convert identify stdbuf
 
 # Pixels of the failure colour (255, 51, 51) in the top left of a screenshot.
 rojos() {

@@ -6,10 +6,7 @@
 set -u
 VELMORA="$1"
 FUENTES="$3"
-TMP=$(mktemp -d)
-trap 'rm -rf "$TMP"' EXIT
-fallos=0
-falla() { echo "FALLA: $*"; fallos=$((fallos + 1)); }
+source "$(dirname "$0")/comun.sh"
 
 (cd "$TMP" && "$VELMORA" "$FUENTES/ejemplos/edificio.txt" --resultados salida \
     --vtk salida/edificio.vtu > resumen.txt)

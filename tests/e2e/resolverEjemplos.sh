@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs velmora3d in batch mode on every example model and keeps, per model, its
-# four tables and everything it printed (progress lines, warnings, summary).
+# tables and everything it printed (progress lines, warnings, summary).
 #   resolverEjemplos.sh VELMORA3D RAIZ DESTINO
 # Writes DESTINO/<modelo>/desplazamientos.csv, reacciones.csv, fuerzasExtremos.csv,
-# solicitaciones.csv and consola.txt. Each model runs beside a copy of itself and
+# solicitaciones.csv (and modos.csv, formasModales.csv for a model with modes) and
+# consola.txt. Each model runs beside a copy of itself and
 # is named relatively, so nothing printed depends on where the sources or the
 # temporary folder are. Exit status 0 when every example solved.
 set -u

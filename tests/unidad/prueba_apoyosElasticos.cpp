@@ -102,6 +102,17 @@ TEST_F(Resorte, NudoSinBarrasSostenidoSoloPorResortes) {
     }
 }
 
+// Springs in a model without any combination: nothing to solve for, and the
+// reactions have no column to take the springs' term from (the sanitized build
+// caught a row of an empty table here).
+TEST_F(Resorte, SinCombinacionesNoHayReacciones) {
+    const std::string salida = resolverTexto(
+        "nudos: 1 0 0 0  2 4 0 0\nbarras: 1 1 2\n" + textoSeccion(seccion, "1") +
+        "apoyo: 1 1 1 1 1 1  1\nresorte: 10 20 40 1 2 4  2\n");
+    EXPECT_EQ(reacciones.rows(), 12) << salida;
+    EXPECT_EQ(reacciones.cols(), 0) << salida;
+}
+
 // Fixed-fixed beam of length L along X, one DOF of its end (node 2) moved by
 // an imposed displacement; textbook end actions of a prismatic member
 // (stiffness method tables): a transverse settlement d gives 12EId/L^3 and

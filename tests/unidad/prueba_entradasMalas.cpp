@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analisis/analisisModal.h"
 #include "analisis/funcionSolve.h"
 #include "cargarModelo.h"
 
@@ -89,6 +90,16 @@ const std::vector<CasoMalo>& casos() {
          {"puntualBarra:", "9"}, 3, 2, true},
         {"CargaDeTramoIncompleta", kMarco + "distribuidaParcial: L 1 2 3\n",
          {"distribuidaParcial:", "necesita 8"}, 3, 2, true},
+        // Natural modes.
+        {"ModosConPocosValores", kMarco + "modos: 3 9.81\n", {"modos:", "necesita 3 valores", "tiene 2"}, 3, 2, true},
+        {"ModosAlFinal", kMarco + "modos:", {"modos:", "tiene 0"}, 3, 2, true},
+        {"ModosConValoresImposibles", kMarco + "modos: 0 -9.81 2\n",
+         {"modos:", "número de modos 0", "g = -9.81", "tipo de masa 2"}, 3, 2, true},
+        {"ModosConNumerosDeMas", kMarco + "modos: 2 9.81 1 7\n", {"modos:", "sobran 1"}, 3, 2, true},
+        {"MasaNudoNegativa", kMarco + "masaNudo: -5 0 1e-3 -2  2\nmodos: 2 9.81 1\n",
+         {"masaNudo:", "m = -5", "Izz = -2"}, 3, 2, true},
+        {"MasaNudoEnNudoInexistente", kMarco + "masaNudo: 5 0 0 0  9\n", {"masaNudo:", "9"}, 3, 2, true},
+        {"MasaNudoIncompleta", kMarco + "masaNudo: 5 0 0\n", {"masaNudo:", "tiene 3 números"}, 3, 2, true},
         {"SinCombinacionesConCargas",
          "nudos: 1 0 0 0 2 6 0 0\nbarras: 1 1 2\napoyo: 1 1 1 1 1 1 1\n"
          "seccionRectangular: R 0.3 0.3 2.1e7 0.2 24 1\npuntual: L 0 0 -5 0 0 0 2\n",
@@ -123,6 +134,12 @@ const std::vector<CasoMalo>& casos() {
          {"segundoOrden:", "el valor 2 no es 0 ni 1", "primer orden"}, 3, 2, true},
         {"SegundoOrdenSinValor", kMarco + "segundoOrden: si\n",
          {"segundoOrden:", "le falta su valor"}, 3, 2, true},
+        {"AreasCortanteNoPositivas", kMarco + "areasCortante: 0 -0.075  2\n",
+         {"areasCortante:", "Asy = 0", "Asz = -0.075"}, 3, 2, true},
+        {"AreasCortanteNoNumericas", kMarco + "areasCortante: mucha 0.075  2\n",
+         {"areasCortante:", "mucha"}, 3, 2, true},
+        {"AreasCortanteEnBarraInexistente", kMarco + "areasCortante: 0.075 0.075  9\n",
+         {"areasCortante:", "barra 9 no existe"}, 3, 2, true},
     };
     return c;
 }
@@ -134,6 +151,7 @@ TEST_P(EntradaMala, SeInformaYSeSigue) {
     std::string salida = cargarTexto(caso.contenido);
     testing::internal::CaptureStdout();
     funcionSolve();
+    funcionModal();
     salida += testing::internal::GetCapturedStdout();
 
     for (const std::string& m : caso.mensajes) {

@@ -18,6 +18,7 @@
 #include "prueba_equilibrioNudos.h"
 #include "prueba_solver_util.h"
 #include "resultados/resultados.h"
+#include "resultados/resumenResultados.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ std::string listaBarras(int desde, int hasta) {
 // Column along Z of height L in n members (n even), node i at z = (i - 1) L / n.
 // Pinned at both ends: by its supports, by fixed supports with the members'
 // bending rotations released at the two ends, or with the top held across by
-// springs far stiffer than the column. The top slides along Z under
+// springs far stiffer than the column; with areaCortante > 0 its members
+// deform in shear (both shear areas). The top slides along Z under
 // the axial load P (compression positive) of each combination; Q pushes the
 // midheight node along X.
 struct Combinacion {
@@ -54,7 +56,7 @@ struct Combinacion {
 enum class Articulacion { apoyos, liberaciones, resortes };
 
 std::string columna(double L, int n, const std::vector<Combinacion>& combos,
-                    Articulacion articulacion = Articulacion::apoyos) {
+                    Articulacion articulacion = Articulacion::apoyos, double areaCortante = 0) {
     std::ostringstream t;
     t.precision(17);
     t << "segundoOrden: 1\nnudos:";
@@ -62,6 +64,8 @@ std::string columna(double L, int n, const std::vector<Combinacion>& combos,
     t << "\nbarras:";
     for (int i = 1; i <= n; ++i) t << ' ' << i << ' ' << i << ' ' << i + 1;
     t << "\n" << seccion(listaBarras(1, n));
+    if (areaCortante > 0)
+        t << "areasCortante: " << areaCortante << ' ' << areaCortante << listaBarras(1, n) << "\n";
     if (articulacion == Articulacion::liberaciones) {
         t << "apoyo: 1 1 1 1 1 1  1\napoyo: 1 1 0 1 1 1  " << n + 1 << "\n"
           << "liberacion: 0 0 0 0 1 1  0 0 0 0 0 0  1\n"
@@ -201,6 +205,45 @@ TEST(ColumnaArticulada, PandeaJustoPasadaLaCargaCritica) {
     EXPECT_GT(desplazamientosNudo(5, 0)(0), 10 * 1e-3 * L * L * L / (48 * EI));
 }
 
+// The pinned column deforming in shear (a laced column, G As of the order of
+// its axial load): the slope of the deflection gains V / (G As), and the
+// critical load falls to Engesser's Pcr = Pe / (1 + Pe / (G As)) (Timoshenko
+// and Gere, ch. 2). With the same work of the axial force over the
+// deflection, the midheight deflection under Q is (R = Q/2)
+//   R [(1/P + 1/(G As - P)) tan(k L/2) / k - L / (2P)],  k^2 = P / (EI (1 - P / G As)),
+// QL^3/48EI + QL/(4 G As) without P. Sixteen members come within 3e-4 of it
+// up to 0.5 Pcr and 3e-3 at 0.8 Pcr (the Timoshenko shape functions converge
+// as h^2; without the shear terms in the geometric stiffness they are 1-2 %
+// off); the column buckles between 0.98 and 1.02 Pcr, two thirds of Pe here.
+TEST(ColumnaArticulada, ConDeformacionPorCortantePandeaSegunEngesser) {
+    const double L = 10, Q = 1e-3, G = E / 2.5, Pe = pi * pi * EI / (L * L);
+    const double GAs = 2 * Pe, Pcr = Pe / (1 + Pe / GAs);
+    const int n = 16;
+    const std::vector<Combinacion> combos = {{"Sin", 0, Q},          {"Cuarto", 0.25 * Pcr, Q},
+                                             {"Mitad", 0.5 * Pcr, Q}, {"Alta", 0.8 * Pcr, Q},
+                                             {"Debajo", 0.98 * Pcr, Q}, {"Encima", 1.02 * Pcr, Q}};
+    const std::string salida =
+        resolverTexto(columna(L, n, combos, Articulacion::apoyos, GAs / G));
+    ASSERT_TRUE(getSolucionValida()) << salida;
+    const auto exacta = [&](double P) {
+        if (P == 0) return Q * L * L * L / (48 * EI) + Q * L / (4 * GAs);
+        const double k = std::sqrt(P / (EI * (1 - P / GAs)));
+        return Q / 2 * ((1 / P + 1 / (GAs - P)) * std::tan(k * L / 2) / k - L / (2 * P));
+    };
+    const double tolerancias[] = {1e-12, 3e-4, 3e-4, 3e-3};
+    for (int j = 0; j < 4; ++j) {
+        SCOPED_TRACE(combos[j].nombre);
+        ASSERT_TRUE(combinacionConResultados(j)) << salida;
+        const double esperada = exacta(combos[j].P);
+        EXPECT_NEAR(desplazamientosNudo(n / 2 + 1, j)(0), esperada, tolerancias[j] * esperada);
+        esperarNudosEnEquilibrio(j, combos[j].P + Q);
+        for (objBarra3d& b : barra) esperarBarraEnEquilibrio(b, j, (combos[j].P + Q) * L);
+    }
+    EXPECT_TRUE(combinacionConResultados(4));
+    EXPECT_FALSE(combinacionConResultados(5));
+    EXPECT_NE(salida.find("la combinación Encima pandea"), std::string::npos) << salida;
+}
+
 // Portal of two fixed-base columns of height h joined by a beam far stiffer
 // than them (and areas that make the columns' shortening negligible), under a
 // lateral load H at the top and a load P on each column. Each column is
@@ -248,6 +291,12 @@ TEST(PorticoDesplazable, DerivaSegunLaVigaColumnaEmpotradaYGuiada) {
         EXPECT_NEAR(media, momentoBase, 5e-4 * momentoBase);
         esperarNudosEnEquilibrio(0, P);
         for (objBarra3d& m : barra) esperarBarraEnEquilibrio(m, 0, P * h);
+        // The summary's global check takes the moments at the displaced nodes,
+        // where the loads' 2 P times the sway balance the base moments (about
+        // the undeformed nodes that would be its residual). What remains is the
+        // members' shortening times their shear, which P-Delta leaves out.
+        const EquilibrioGlobal global = equilibrioGlobal(0);
+        EXPECT_LT(global.residuoMomento, 1e-3 * P * deriva);
         // The diagrams follow the end forces: at both ends the moment is the
         // end moment, the axial force over the deflection included.
         for (objBarra3d& m : barra) {

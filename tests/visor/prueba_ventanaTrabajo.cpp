@@ -6,11 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "capturaGL.h"
+#include "analisis/leerYResolver.h"
 #include "modelo/globales.h"
 #include "visor/aislamiento.h"
 #include "visor/camara.h"
@@ -38,6 +40,18 @@ combo: DOBLE 2.8 D
 precision: 2
 )";
 
+// The same portal braced by a fourth member on its diagonal.
+const char* const kPorticoArriostrado = R"(
+nudos: 1 0 0 0  2 0 0 3  3 4 0 3  4 4 0 0
+barras: 7 1 2  8 2 3  9 4 3  10 1 3
+seccionRectangular: V 0.3 0.5 2.0e7 0.2 24  7 8 9 10
+apoyo: 1 1 1 1 1 1  1 4
+distribuidaLocalY: D -10 -10  8
+combo: ELU 1.4 D
+combo: DOBLE 2.8 D
+precision: 2
+)";
+
 const Eigen::Vector3d kRojizo(0.7, 0.2, 0), kFallo(1, 0.2, 0.2);
 
 std::string ruta() {
@@ -47,8 +61,10 @@ std::string ruta() {
 }
 
 // F5 on the file as `contenido` leaves it (nullptr: no file), then a frame with My
-// of the combinations in `combos` on, as any frame after the first is drawn.
-CapturaVentana recargarYDibujar(const char* contenido, std::initializer_list<int> combos) {
+// of the combinations in `combos` on, as any frame after the first is drawn; the
+// view is fitted to the model read unless `encuadrar` is false (F5 keeps it).
+CapturaVentana recargarYDibujar(const char* contenido, std::initializer_list<int> combos,
+                                bool encuadrar = true) {
     nombreArchivo = ruta();
     std::filesystem::remove(nombreArchivo);
     if (contenido) std::ofstream(nombreArchivo) << contenido;
@@ -60,7 +76,7 @@ CapturaVentana recargarYDibujar(const char* contenido, std::initializer_list<int
     flags[verMomentoY] = 1;
     for (int j : combos) flags[primerCombo + j] = 1;
     mostrarTodo();
-    funcionFronteraGraf();
+    if (encuadrar) funcionFronteraGraf();
     changeSize(1000, 800);
     draw();  // compiles the passes; the frame captured is one drawn from them
     return capturarVentana([] { draw(); });
@@ -100,6 +116,35 @@ TEST(VentanaTrabajo, FallosEnRojoTrasF5) {
     const CapturaVentana bien = recargarYDibujar(kPortico, {0});
     EXPECT_EQ(cuantos(bien.mapasDeBits, kFallo), 0);
     EXPECT_GT(cuantas(bien.lineas, kRojizo), 0);
+}
+
+// Rows of text in a colour on the overlay (glyphs of one row share their height).
+std::size_t renglones(const std::vector<Vertice>& mapas, const Eigen::Vector3d& color) {
+    std::set<double> y;
+    for (const Vertice& v : mapas)
+        if ((v.color - color).norm() < 2e-3) y.insert(v.p.y());
+    return y.size();
+}
+
+// F5 on a file that has vanished keeps the model on screen, says so in red under
+// the reason and draws none of its results; the next good F5 shows the new model
+// and its diagram, and the message is gone.
+TEST(VentanaTrabajo, ModeloAnteriorTrasF5SinArchivo) {
+    const Eigen::Vector3d gris(0.5, 0.5, 0.5);
+    const CapturaVentana antes = recargarYDibujar(kPortico, {0});
+    const int barrasAntes = cuantas(antes.lineas, gris);
+    ASSERT_GT(barrasAntes, 0);
+
+    const CapturaVentana sinArchivo = recargarYDibujar(nullptr, {0}, false);
+    EXPECT_EQ(cuantas(sinArchivo.lineas, gris), barrasAntes);
+    EXPECT_EQ(cuantas(sinArchivo.lineas, kRojizo), 0);
+    EXPECT_EQ(renglones(sinArchivo.mapasDeBits, kFallo),
+              mensajeDeFallo(getResultadoAnalisis(), 6).size() + 1);
+
+    const CapturaVentana despues = recargarYDibujar(kPorticoArriostrado, {0});
+    EXPECT_EQ(renglones(despues.mapasDeBits, kFallo), 0u);
+    EXPECT_GT(cuantas(despues.lineas, gris), barrasAntes);
+    EXPECT_GT(cuantas(despues.lineas, kRojizo), 0);
 }
 
 // From the second active combination on, the diagram is drawn in a hue of its own

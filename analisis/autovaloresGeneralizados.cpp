@@ -1,0 +1,183 @@
+#include "analisis/autovaloresGeneralizados.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <memory>
+
+#include <Eigen/Eigenvalues>
+#include <Spectra/MatOp/SparseSymMatProd.h>
+#include <Spectra/SymGEigsShiftSolver.h>
+
+#include "analisis/factorizacion.h"
+
+namespace {
+
+using Dispersa = Eigen::SparseMatrix<double>;
+
+// Shift against the stiffest DOF relative to its mass, max K_ii / M_ii, which
+// is of the order of the highest eigenvalue. So small a fraction of it lies
+// below the lowest flexible eigenvalue of any sound frame, where shift-invert
+// converges best, and still keeps the pivots of rigid-body motions far above
+// rounding. Each retry after a failed factorisation moves it 1000 times further.
+constexpr double fraccionDesplazamiento = 1e-9;
+constexpr double factorReintento = 1e3;
+constexpr int intentosFactorizacion = 3;
+
+double desplazamientoInicial(const Dispersa& K, const Dispersa& M) {
+    const Eigen::VectorXd k = K.diagonal(), m = M.diagonal();
+    double mayor = 0;
+    for (Eigen::Index i = 0; i < k.size(); ++i)
+        if (m(i) > 0 && k(i) > 0) mayor = std::max(mayor, k(i) / m(i));
+    return mayor > 0 ? -fraccionDesplazamiento * mayor : -1.0;
+}
+
+// A DOF with neither stiffness nor mass makes K - sigma M singular whatever sigma.
+int filaSinRigidezNiMasa(const Dispersa& K, const Dispersa& M) {
+    const Eigen::VectorXd k = K.diagonal(), m = M.diagonal();
+    for (Eigen::Index i = 0; i < k.size(); ++i)
+        if (k(i) == 0 && m(i) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+// Relative pivot below which a DOF counts as held by nothing: rounding leaves
+// a direction without stiffness and mass near 1e-15, while the shift keeps the
+// pivots of rigid-body motions above fraccionDesplazamiento.
+constexpr double pivoteMinimoRelativo = 1e-12;
+
+// Row of the first pivot that rounding alone kept positive, or -1.
+int filaDePivoteDebil(const Factorizacion& f, const Dispersa& A) {
+    const Eigen::VectorXd pivotes = f.pivotes();
+    const Eigen::VectorXd diagonal = A.diagonal();
+    for (Eigen::Index i = 0; i < pivotes.size(); ++i)
+        if (!(pivotes(i) > pivoteMinimoRelativo * diagonal(i))) return static_cast<int>(i);
+    return -1;
+}
+
+// K - sigma M factored, moving sigma down after each failure; null (with the
+// row where the last attempt broke down) when every attempt failed.
+std::unique_ptr<Factorizacion> factorizarDesplazada(const Dispersa& K, const Dispersa& M,
+                                                    double& sigma, int& filaFallida) {
+    for (int intento = 0; intento < intentosFactorizacion; ++intento) {
+        std::unique_ptr<Factorizacion> f = crearFactorizacion();
+        const Dispersa A = K - sigma * M;
+        f->factor(A);
+        filaFallida = f->info() == Eigen::Success ? filaDePivoteDebil(*f, A) : f->filaFallida();
+        if (f->info() == Eigen::Success && filaFallida < 0) return f;
+        if (intento + 1 < intentosFactorizacion) sigma *= factorReintento;
+    }
+    return nullptr;
+}
+
+// y = (K - sigma M)^-1 x with the factorisation made beforehand, where a failure
+// can still be reported. Spectra's shift-invert mode asks for this shape.
+class InversaDesplazada {
+public:
+    using Scalar = double;
+    InversaDesplazada(const Factorizacion& f, Eigen::Index n) : factorizacion(f), n(n) {}
+    Eigen::Index rows() const { return n; }
+    Eigen::Index cols() const { return n; }
+    // The solver sets the shift it was built with: the one already factored.
+    void set_shift(double) {}
+    void perform_op(const double* x, double* y) const {
+        const Eigen::MatrixXd b = Eigen::Map<const Eigen::VectorXd>(x, n);
+        Eigen::Map<Eigen::VectorXd>(y, n) = factorizacion.solve(b);
+    }
+
+private:
+    const Factorizacion& factorizacion;
+    Eigen::Index n;
+};
+
+// The whole symmetric matrix of a lower triangle.
+Eigen::MatrixXd densaCompleta(const Dispersa& inferior) {
+    return Eigen::MatrixXd(Dispersa(inferior.selfadjointView<Eigen::Lower>()));
+}
+
+// M phi = nu (K - sigma M) phi with nu = 1 / (lambda - sigma): the right-hand
+// matrix is the positive definite one, so a singular M is allowed, and its
+// massless directions come out with nu = 0. phi^T (K - sigma M) phi = 1, so
+// phi^T M phi = nu.
+void resolverDenso(const Dispersa& K, const Dispersa& M, int cantidad, ParesPropios& r) {
+    const Eigen::MatrixXd Md = densaCompleta(M);
+    const Eigen::MatrixXd A = densaCompleta(K) - r.desplazamiento * Md;
+    Eigen::GeneralizedSelfAdjointEigenSolver<Eigen::MatrixXd> solver(
+        Md, A, Eigen::ComputeEigenvectors | Eigen::Ax_lBx);
+    if (solver.info() != Eigen::Success) {
+        r.estado = ParesPropios::Estado::noDefinida;
+        return;
+    }
+    const Eigen::VectorXd& nu = solver.eigenvalues();  // ascending
+    const Eigen::Index n = nu.size();
+    // What rounding leaves of a massless direction's nu = 0.
+    const double ruido = 1e-13 * nu(n - 1);
+    Eigen::Index tomados = 0;
+    while (tomados < cantidad && tomados < n && nu(n - 1 - tomados) > ruido) ++tomados;
+    r.valores.resize(tomados);
+    r.vectores.resize(n, tomados);
+    for (Eigen::Index k = 0; k < tomados; ++k) {
+        const Eigen::Index c = n - 1 - k;
+        r.valores(k) = r.desplazamiento + 1 / nu(c);
+        r.vectores.col(k) = solver.eigenvectors().col(c) / std::sqrt(nu(c));
+    }
+}
+
+// Spectra keeps nev < ncv <= the dimension of the space the operator spans,
+// which is M's rank: twice the modes plus room, never more DOFs than have mass.
+void resolverLanczos(const Dispersa& M, const Factorizacion& f, int cantidad, ParesPropios& r) {
+    const int conMasa = gdlConMasa(M);
+    const int nev = std::min({cantidad, conMasa - 1, maxModosLanczos});
+    if (nev < 1) return;
+    const int ncv = std::min(conMasa, std::max(2 * nev + 1, nev + 20));
+    InversaDesplazada op(f, M.rows());
+    Spectra::SparseSymMatProd<double, Eigen::Lower> productoM(M);
+    using Solver = Spectra::SymGEigsShiftSolver<InversaDesplazada,
+                                                Spectra::SparseSymMatProd<double, Eigen::Lower>,
+                                                Spectra::GEigsMode::ShiftInvert>;
+    try {
+        Solver solver(op, productoM, nev, ncv, r.desplazamiento);
+        solver.init();
+        solver.compute(Spectra::SortRule::LargestMagn, 1000, 1e-10,
+                       Spectra::SortRule::SmallestAlge);
+        if (solver.info() != Spectra::CompInfo::Successful) {
+            r.estado = ParesPropios::Estado::sinConvergencia;
+            return;
+        }
+        r.valores = solver.eigenvalues();
+        r.vectores = solver.eigenvectors();
+    } catch (const std::exception&) {
+        // Spectra reports a breakdown by throwing; the program reports, it does not throw.
+        r.estado = ParesPropios::Estado::sinConvergencia;
+    }
+}
+
+}  // namespace
+
+int gdlConMasa(const Dispersa& M) {
+    return static_cast<int>((M.diagonal().array() > 0).count());
+}
+
+ParesPropios menoresParesPropios(const Dispersa& K, const Dispersa& M, int cantidad,
+                                 MetodoAutovalores metodo) {
+    ParesPropios r;
+    r.fila = filaSinRigidezNiMasa(K, M);
+    if (r.fila >= 0) {
+        r.estado = ParesPropios::Estado::sinRigidezNiMasa;
+        return r;
+    }
+    r.desplazamiento = desplazamientoInicial(K, M);
+    const std::unique_ptr<Factorizacion> f = factorizarDesplazada(K, M, r.desplazamiento, r.fila);
+    if (!f) {
+        r.estado = ParesPropios::Estado::noDefinida;
+        return r;
+    }
+    const int tomados = std::min(cantidad, gdlConMasa(M));
+    const bool denso = metodo == MetodoAutovalores::denso ||
+                       (metodo == MetodoAutovalores::segunTamano && K.rows() <= gdlMaximosDenso);
+    if (denso) {
+        resolverDenso(K, M, tomados, r);
+    } else {
+        resolverLanczos(M, *f, tomados, r);
+    }
+    return r;
+}

@@ -1,0 +1,3 @@
+#include "analisis/resultadosModales.h"
+
+ResultadosModales resultadosModales;

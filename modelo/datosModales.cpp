@@ -1,0 +1,3 @@
+#include "modelo/datosModales.h"
+
+DatosModales datosModales;
