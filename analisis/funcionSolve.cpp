@@ -27,23 +27,23 @@ const char* nombrePaso(PasoAnalisis paso) {
     return "";
 }
 
-ResumenAnalisis analisisLineal(const std::function<void(PasoAnalisis)>& trasPaso) {
-    auto terminado = [&](PasoAnalisis paso) {
-        if (trasPaso) trasPaso(paso);
-    };
-    SistemaEstructura s;
+bool resolverPrimerOrden(SistemaEstructura& s, const std::function<void(PasoAnalisis)>& trasPaso) {
     s.n = 6 * noNudos;
     s.nc = noCombos;
-
     ensamblarYParticionar(s);
-    terminado(PasoAnalisis::ensamblaje);
+    pasoTerminado(trasPaso, PasoAnalisis::ensamblaje);
     bool resuelto = factorizarRigidez(s);
-    terminado(PasoAnalisis::factorizacion);
+    pasoTerminado(trasPaso, PasoAnalisis::factorizacion);
     resuelto = resuelto && resolverCombinaciones(s);
-    terminado(PasoAnalisis::solucion);
-    entregarResultados(s, resuelto);
-    terminado(PasoAnalisis::entrega);
+    pasoTerminado(trasPaso, PasoAnalisis::solucion);
+    return resuelto;
+}
 
+ResumenAnalisis analisisLineal(const std::function<void(PasoAnalisis)>& trasPaso) {
+    SistemaEstructura s;
+    const bool resuelto = resolverPrimerOrden(s, trasPaso);
+    entregarResultados(s, resuelto);
+    pasoTerminado(trasPaso, PasoAnalisis::entrega);
     return {resuelto, s.libres.size(), s.S.nonZeros()};
 }
 

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <functional>
 
+struct SistemaEstructura;
+
 // First order, or second order when the model asks for it (segundoOrden.h).
 // A structure that cannot be solved (reduced stiffness not positive definite,
 // results not finite) is reported on standard output with its likely causes;
@@ -30,3 +32,11 @@ struct ResumenAnalisis {
 // The sequence funcionSolve runs. trasPaso, when given, is called after each
 // step, so that a caller (the benchmark) can time the program's own steps.
 ResumenAnalisis analisisLineal(const std::function<void(PasoAnalisis)>& trasPaso = {});
+
+// The first-order steps both analyses start with: assembly, factorisation and
+// the solve of every combination into s, trasPaso called after each. Whether
+// every combination was solved.
+bool resolverPrimerOrden(SistemaEstructura& s, const std::function<void(PasoAnalisis)>& trasPaso);
+inline void pasoTerminado(const std::function<void(PasoAnalisis)>& trasPaso, PasoAnalisis paso) {
+    if (trasPaso) trasPaso(paso);
+}

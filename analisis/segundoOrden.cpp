@@ -175,23 +175,11 @@ CombinacionSegundoOrden iterar(SistemaEstructura& s, const std::vector<bool>& ri
 }  // namespace
 
 ResumenAnalisis analisisSegundoOrden(const std::function<void(PasoAnalisis)>& trasPaso) {
-    auto terminado = [&](PasoAnalisis paso) {
-        if (trasPaso) trasPaso(paso);
-    };
     combinaciones.clear();
     SistemaEstructura s;
-    s.n = 6 * noNudos;
-    s.nc = noCombos;
-
-    ensamblarYParticionar(s);
-    terminado(PasoAnalisis::ensamblaje);
-    bool resuelto = factorizarRigidez(s);
-    terminado(PasoAnalisis::factorizacion);
-    resuelto = resuelto && resolverCombinaciones(s);
-    terminado(PasoAnalisis::solucion);
-    if (!resuelto) {
+    if (!resolverPrimerOrden(s, trasPaso)) {
         entregarResultados(s, false);
-        terminado(PasoAnalisis::entrega);
+        pasoTerminado(trasPaso, PasoAnalisis::entrega);
         return {false, s.libres.size(), s.S.nonZeros()};
     }
 
@@ -208,7 +196,7 @@ ResumenAnalisis analisisSegundoOrden(const std::function<void(PasoAnalisis)>& tr
             R.col(j).setZero();
         }
     }
-    terminado(PasoAnalisis::segundoOrden);
+    pasoTerminado(trasPaso, PasoAnalisis::segundoOrden);
 
     for (int indice : s.barras.utilizables)
         barraInterna(indice).setAxilesSegundoOrden(N.row(indice).transpose());
@@ -216,7 +204,7 @@ ResumenAnalisis analisisSegundoOrden(const std::function<void(PasoAnalisis)>& tr
     entregarDesplazamientos(u, s.barras.utilizables);
     reacciones = R;
     entregarReacciones(reacciones);
-    terminado(PasoAnalisis::entrega);
+    pasoTerminado(trasPaso, PasoAnalisis::entrega);
     return {true, s.libres.size(), s.S.nonZeros()};
 }
 
