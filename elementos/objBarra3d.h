@@ -89,6 +89,8 @@ public:
     // one; an area of 0 leaves that plane without shear deformation.
     void setAreasCortante(double asy, double asz);
     bool tieneAreasCortante() const;
+    double getAreaCortanteY() const { return areaCortanteY; }
+    double getAreaCortanteZ() const { return areaCortanteZ; }
     // Phi = 12 E I / (G As L^2) of each plane: 0 without shear area.
     double getPhiY() const;
     double getPhiZ() const;

@@ -12,6 +12,7 @@
 #include "modelo/ecoEntrada.h"
 #include "modelo/globales.h"
 #include "resultados/dibujoSvg.h"
+#include "resultados/informeAnalisis.h"
 #include "resultados/nombresResultados.h"
 #include "resultados/paginaHtml.h"
 #include "resultados/resumenResultados.h"
@@ -286,8 +287,11 @@ bool escribirInforme(const std::string& ruta, const EnvolventesModelo& e) {
     figuras(p, e);
     datosNudosBarras(p);
     datosCargas(p);
+    datosAnalisis(p);
     equilibrio(p);
+    resultadosSegundoOrden(p);
     envolventes(p, e);
+    modosNaturales(p);
     p += "</body></html>\n";
     std::ofstream archivo(ruta, std::ios::binary);
     archivo.write(p.data(), static_cast<std::streamsize>(p.size()));

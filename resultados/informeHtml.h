@@ -4,7 +4,9 @@
 // version and date, the model's counts, the input as the program understood
 // it (nodes with supports, members with sections and rolls, loads per case,
 // combinations), the global equilibrium of every combination, the envelopes,
-// and isometric pictures of the model and of the governing moment diagram.
+// and isometric pictures of the model and of the governing moment diagram;
+// with shear areas, second order or modes, what they add
+// (resultados/informeAnalisis.h).
 #pragma once
 
 #include <string>

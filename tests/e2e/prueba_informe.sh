@@ -2,7 +2,8 @@
 # The design report end to end: its envelope tables hold the numbers of the
 # envelope CSV tables, it fetches nothing and runs no script, and a real
 # browser (headless Chromium) renders it to a picture that is not blank; its
-# input echo shows self-weight, settlement, springs and releases.
+# input echo shows self-weight, settlement, springs and releases; shear areas,
+# second order, masses and modes add their parts.
 # $1 velmora3d, $2 lectorDxf (unused), $3 source folder.
 set -u
 VELMORA="$1"
@@ -19,69 +20,25 @@ for t in solicitaciones desplazamientos; do
     [ ! -e "$TMP/salida/$t.csv" ] || falla "--tablas envolventes escribió $t.csv"
 done
 
-python3 - "$TMP/salida" <<'PY' || fallos=$((fallos + 1))
-import csv, html.parser, math, re, sys
+python3 - "$TMP/salida" "$(dirname "$0")" <<'PY' || fallos=$((fallos + 1))
+import re, sys
+sys.path.insert(0, sys.argv[2])
+from tablasHtml import tablasDe, compararConCsv
 d = sys.argv[1]
 pagina = open(f"{d}/informe.html", encoding="utf-8").read()
+tablas = tablasDe(f"{d}/informe.html")
 
-class Tablas(html.parser.HTMLParser):
-    """Rows of every table with an id, as lists of cell texts (header first)."""
-    def __init__(self):
-        super().__init__()
-        self.tablas, self.actual, self.fila, self.celda = {}, None, None, None
-    def handle_starttag(self, tag, attrs):
-        if tag == "table":
-            self.actual = self.tablas.setdefault(dict(attrs).get("id"), [])
-        elif tag == "tr" and self.actual is not None:
-            self.fila = []
-        elif tag in ("td", "th") and self.fila is not None:
-            self.celda = ""
-    def handle_endtag(self, tag):
-        if tag in ("td", "th") and self.celda is not None:
-            self.fila.append(self.celda)
-            self.celda = None
-        elif tag == "tr" and self.fila is not None:
-            self.actual.append(self.fila)
-            self.fila = None
-        elif tag == "table":
-            self.actual = None
-    def handle_data(self, data):
-        if self.celda is not None:
-            self.celda += data
-
-p = Tablas()
-p.feed(pagina)
-
-def iguales(texto, csvTexto):
-    try:
-        a, b = float(texto), float(csvTexto)
-    except ValueError:
-        return texto == csvTexto
-    # The page shows six significant digits: at most half a unit of the sixth off.
-    return math.isclose(a, b, rel_tol=5e-6, abs_tol=0.0)
-
-def comparar(nombre):
-    with open(f"{d}/{nombre}.csv", newline="", encoding="utf-8") as f:
-        filasCsv = list(csv.reader(f))
-    filasHtml = p.tablas.get(nombre)
-    if filasHtml is None:
-        raise SystemExit(f"FALLA: el informe no tiene la tabla {nombre}")
-    if len(filasHtml) != len(filasCsv):
-        raise SystemExit(f"FALLA: {nombre}: {len(filasHtml)} filas en el informe, {len(filasCsv)} en el CSV")
-    if filasHtml[0] != filasCsv[0]:
-        raise SystemExit(f"FALLA: {nombre}: columnas {filasHtml[0]} en lugar de {filasCsv[0]}")
-    for h, c in zip(filasHtml[1:], filasCsv[1:]):
-        for a, b in zip(h, c):
-            if not iguales(a, b):
-                raise SystemExit(f"FALLA: {nombre}: {a} en el informe, {b} en el CSV (fila {c})")
-    return len(filasCsv) - 1
-
-filas = sum(comparar(n) for n in ("envolventes", "envolventeNudos", "envolventeReacciones"))
+filas = sum(compararConCsv(tablas, d, n) for n in ("envolventes", "envolventeNudos", "envolventeReacciones"))
 if filas < 100:
     raise SystemExit(f"FALLA: solo {filas} filas de envolventes")
 
+# A model without shear areas, second order or modes has none of their parts.
+for parte in ("areasCortante", "masasNudos", "segundoOrden", "modos"):
+    if parte in tablas:
+        raise SystemExit(f"FALLA: el informe de un modelo de primer orden tiene la tabla {parte}")
+
 # One equilibrium row pair per combination, each with a tiny relative residual.
-equilibrio = p.tablas.get("equilibrio", [])[1:]
+equilibrio = tablas.get("equilibrio", [])[1:]
 if len(equilibrio) != 2 * 5:
     raise SystemExit(f"FALLA: {len(equilibrio)} filas de equilibrio en lugar de 10")
 for fila in equilibrio[0::2]:
@@ -134,6 +91,35 @@ for esperado in ("PP pesoPropio: 0 0 -1 barras 1 2 3 4 5 6 11",
                  "1 1 1 0 0 0 1 0 0 50000 20000 20000 0 0 0 0"):
     if esperado not in texto:
         raise SystemExit(f"FALLA: el informe de naveAcero no muestra «{esperado}»")
+PY
+
+# Shear areas, second order, added masses and modes reach the report: the
+# mode table holds the numbers of modos.csv, every combination its outcome.
+{ cat "$FUENTES/ejemplos/naveAcero.txt"
+  printf 'segundoOrden: 1\nmodos: 4 9.81 1\nareasCortante: 0.0025 0.003  11 12\n'
+  printf 'masaNudo: 2 0 0 0.5  12 15\n'; } > "$TMP/naveAnalisis.txt"
+(cd "$TMP" && "$VELMORA" naveAnalisis.txt --resultados analisis --tablas envolventes \
+    --informe > /dev/null) || falla "naveAcero con segundo orden y modos no terminó con 0"
+python3 - "$TMP/analisis" "$(dirname "$0")" <<'PY' || fallos=$((fallos + 1))
+import sys
+sys.path.insert(0, sys.argv[2])
+from tablasHtml import tablasDe, compararConCsv
+d = sys.argv[1]
+tablas = tablasDe(f"{d}/informe.html")
+if compararConCsv(tablas, d, "modos") != 4:
+    raise SystemExit("FALLA: el informe no tiene los 4 modos")
+esperadas = {
+    "areasCortante": [["barra", "Asy", "Asz"], ["11", "0.0025", "0.003"], ["12", "0.0025", "0.003"]],
+    "masasNudos": [["nudo", "m", "Ixx", "Iyy", "Izz"], ["12", "2", "0", "0", "0.5"],
+                   ["15", "2", "0", "0", "0.5"]],
+}
+for nombre, filas in esperadas.items():
+    if tablas.get(nombre) != filas:
+        raise SystemExit(f"FALLA: tabla {nombre}: {tablas.get(nombre)}")
+segundo = tablas.get("segundoOrden", [])[1:]
+if [f[0] for f in segundo] != ["ELU1", "ELU2", "SERV", "SERVASIENTO"] or \
+        not all(f[1].startswith("convergió en ") for f in segundo):
+    raise SystemExit(f"FALLA: tabla segundoOrden: {segundo}")
 PY
 
 [ "$fallos" -eq 0 ] && echo "prueba_informe: correcto"

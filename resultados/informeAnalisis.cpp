@@ -1,0 +1,93 @@
+#include "resultados/informeAnalisis.h"
+
+#include <algorithm>
+
+#include "analisis/resultadosModales.h"
+#include "analisis/segundoOrden.h"
+#include "modelo/datosModales.h"
+#include "modelo/globales.h"
+#include "resultados/nombresResultados.h"
+#include "resultados/paginaHtml.h"
+
+namespace {
+
+void areasCortante(std::string& p) {
+    if (std::none_of(barra.begin(), barra.end(),
+                     [](const objBarra3d& b) { return b.tieneAreasCortante(); }))
+        return;
+    p += "<h3>Deformación por cortante</h3>\n<p>Áreas efectivas de cortante según y local "
+         "(flexión con Iz) y según z local (con Iy); las demás barras no se deforman por "
+         "cortante.</p>\n";
+    TablaHtml t(p, "areasCortante", {"barra", "Asy", "Asz"});
+    for (const objBarra3d& b : barra)
+        if (b.tieneAreasCortante())
+            t.fila({std::to_string(b.getNoBarraUsuario()), numeroInforme(b.getAreaCortanteY()),
+                    numeroInforme(b.getAreaCortanteZ())});
+}
+
+bool conMasa(Eigen::Index k) {
+    const Eigen::MatrixXd& m = datosModales.masasNudos;
+    return k < m.rows() && (m.row(k).array() != 0).any();
+}
+
+void masasNudos(std::string& p) {
+    const Eigen::MatrixXd& m = datosModales.masasNudos;
+    p += "<h3>Masas en nudos</h3>\n<p>Masa e inercias de rotación añadidas (ejes "
+         "globales).</p>\n";
+    TablaHtml t(p, "masasNudos", {"nudo", "m", "Ixx", "Iyy", "Izz"});
+    for (std::size_t k = 0; k < nudo.size(); ++k) {
+        const Eigen::Index i = static_cast<Eigen::Index>(k);
+        if (!conMasa(i)) continue;
+        std::vector<std::string> fila{std::to_string(nudo[k].getNoNudoUsuario())};
+        for (Eigen::Index c = 0; c < 4; ++c) fila.push_back(numeroInforme(m(i, c)));
+        t.fila(fila);
+    }
+}
+
+}  // namespace
+
+void datosAnalisis(std::string& p) {
+    areasCortante(p);
+    if (!datosModales.pedidos()) return;
+    p += "<h3>Análisis modal</h3>\n<p>" + std::to_string(datosModales.noModos) +
+         " modos, masa de las barras " +
+         (datosModales.tipoMasa == TipoMasa::consistente ? "consistente" : "concentrada") +
+         ", g = " + numeroInforme(datosModales.g) +
+         " (densidad = peso específico / g).</p>\n";
+    if (datosModales.masasNudos.rows() > 0) masasNudos(p);
+}
+
+void resultadosSegundoOrden(std::string& p) {
+    if (!segundoOrden) return;
+    p += "<h2>Segundo orden</h2>\n<p>Cada combinación se resolvió con la rigidez geométrica de "
+         "sus esfuerzos axiles (P-&Delta;) hasta que los desplazamientos cambiaron menos de "
+         "1e-9 relativo. Una combinación que pandea o no converge queda sin resultados en "
+         "este informe.</p>\n";
+    TablaHtml t(p, "segundoOrden", {"combinación", "resultado"});
+    const std::vector<CombinacionSegundoOrden>& c = getCombinacionesSegundoOrden();
+    for (std::size_t j = 0; j < c.size(); ++j)
+        t.fila({textoXml(nombreCombinacion(static_cast<int>(j))), textoXml(textoSegundoOrden(c[j]))});
+}
+
+void modosNaturales(std::string& p) {
+    const ResultadosModales& r = resultadosModales;
+    if (!r.calculados) return;
+    p += "<h2>Modos naturales</h2>\n<p>Frecuencia (Hz), período (s), factores de participación "
+         "y fracciones de masa efectiva según X, Y, Z (respecto de la masa traslacional de los "
+         "grados de libertad libres: " +
+         numeroInforme(r.masaLibre(0)) + ", " + numeroInforme(r.masaLibre(1)) + ", " +
+         numeroInforme(r.masaLibre(2)) + ").</p>\n";
+    TablaHtml t(p, "modos", {"modo", "frecuencia", "periodo", "factorX", "factorY", "factorZ",
+                             "masaX", "masaY", "masaZ"});
+    for (int k = 0; k < r.noModos(); ++k) {
+        std::vector<std::string> fila{std::to_string(k + 1), numeroInforme(r.frecuencias(k)),
+                                      numeroInforme(r.periodos(k))};
+        for (int d = 0; d < 3; ++d) fila.push_back(numeroInforme(r.factores(k, d)));
+        for (int d = 0; d < 3; ++d) fila.push_back(numeroInforme(r.fraccionesMasa(k, d)));
+        t.fila(fila);
+    }
+    t.cerrar();
+    const Eigen::Vector3d suma = r.fraccionesMasa.colwise().sum().transpose();
+    p += "<p>Suma de las fracciones de masa efectiva: X " + numeroInforme(suma(0)) + ", Y " +
+         numeroInforme(suma(1)) + ", Z " + numeroInforme(suma(2)) + ".</p>\n";
+}

@@ -1,0 +1,17 @@
+// The parts of the design report that only models using shear deformation,
+// second order or natural modes have: each writes nothing for a model
+// without them, so that such a model's report stays as it was.
+#pragma once
+
+#include <string>
+
+// Input echo: the members' shear areas and the masses added at nodes, and
+// what the modal analysis was asked for.
+void datosAnalisis(std::string& pagina);
+
+// Second order: the outcome of every combination (iterations, buckling).
+void resultadosSegundoOrden(std::string& pagina);
+
+// Natural modes: frequency, period, participation factors and effective-mass
+// fractions, as in modos.csv, and their sums.
+void modosNaturales(std::string& pagina);
