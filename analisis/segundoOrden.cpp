@@ -198,8 +198,9 @@ ResumenAnalisis analisisSegundoOrden(const std::function<void(PasoAnalisis)>& tr
     }
     pasoTerminado(trasPaso, PasoAnalisis::segundoOrden);
 
-    for (int indice : s.barras.utilizables)
-        barraInterna(indice).setAxilesSegundoOrden(N.row(indice).transpose());
+    if (s.nc > 0)  // without combinations there are no axial forces to hand over
+        for (int indice : s.barras.utilizables)
+            barraInterna(indice).setAxilesSegundoOrden(N.row(indice).transpose());
     u = U;
     entregarDesplazamientos(u, s.barras.utilizables);
     reacciones = R;

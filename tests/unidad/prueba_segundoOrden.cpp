@@ -13,6 +13,7 @@
 #include <string>
 
 #include "analisis/segundoOrden.h"
+#include "analisis/tablasEstructura.h"
 #include "elementos/rigidezGeometrica.h"
 #include "modelo/codigosSalida.h"
 #include "prueba_equilibrioNudos.h"
@@ -355,4 +356,14 @@ TEST(SegundoOrdenPorLotes, SinLaEtiquetaEsPrimerOrden) {
     resolverTexto(modelo);
     EXPECT_TRUE(getCombinacionesSegundoOrden().empty());
     EXPECT_NEAR(desplazamientosNudo(5, 0)(0), Q * L * L * L / (48 * EI), 1e-9);
+}
+
+// Second order asked for in a model without combinations: nothing to iterate,
+// nothing to hand the members (the fuzzer's sanitized build caught a row of
+// an empty table here).
+TEST(SegundoOrdenPorLotes, SinCombinacionesNoHayNadaQueIterar) {
+    const std::string salida = resolverTexto(columna(10, 8, {}));
+    EXPECT_TRUE(getSolucionValida()) << salida;
+    EXPECT_TRUE(getCombinacionesSegundoOrden().empty());
+    EXPECT_EQ(reacciones.cols(), 0);
 }
