@@ -1,8 +1,10 @@
 #include "analisis/funcionSolve.h"
 
+#include "analisis/desplazamientosGrandes.h"
 #include "analisis/pasosAnalisis.h"
 #include "analisis/progreso.h"
 #include "analisis/segundoOrden.h"
+#include "analisis/tablasEstructura.h"
 #include "modelo/globales.h"
 
 namespace {
@@ -52,6 +54,22 @@ void funcionSolve() {
     const auto etapa = [&](PasoAnalisis paso) { progreso.etapa(nombrePaso(paso)); };
     olvidarSegundoOrden();
     solucionValida = (segundoOrden ? analisisSegundoOrden(etapa) : analisisLineal(etapa)).valida;
+    if (solucionValida) anotarDesplazamientosGrandes(u);
+}
+
+void funcionSinResolver() {
+    olvidarSegundoOrden();
+    SistemaEstructura s;
+    s.n = 6 * noNudos;
+    s.nc = noCombos;
+    s.barras.utilizables = seleccionarBarras(noNudos);
+    kEstructura = Eigen::SparseMatrix<double>();
+    pEstructura = fEstructura = Eigen::MatrixXd();
+    restriccionesEstructura = Eigen::VectorXi();
+    resortesEstructura = Eigen::VectorXd();
+    desplazamientosImpuestos = Eigen::MatrixXd();
+    entregarResultados(s, false);
+    solucionValida = false;
 }
 
 bool getSolucionValida() {

@@ -42,7 +42,31 @@ void crearNudos(const Eigen::MatrixXd& tablaNudos) {
     }
 }
 
-void crearBarras(const Eigen::MatrixXd& tablaBarras, const Numeracion& nudos) {
+namespace {
+
+bool mismoPunto(const objNudo3d& a, const objNudo3d& b) {
+    return a.getX() == b.getX() && a.getY() == b.getY() && a.getZ() == b.getZ();
+}
+
+std::string textoPunto(const objNudo3d& n) {
+    return "(" + textoNumero(n.getX()) + ", " + textoNumero(n.getY()) + ", " +
+           textoNumero(n.getZ()) + ")";
+}
+
+std::string textoLongitudCero(int barraUsuario, int ui, int uj, const objNudo3d& inicio) {
+    const std::string barra = "barras: la barra " + std::to_string(barraUsuario);
+    const std::string motivo = ui == uj ? " une el nudo " + std::to_string(ui) + " consigo mismo"
+                                        : " va del nudo " + std::to_string(ui) + " al nudo " +
+                                              std::to_string(uj) + ", que están en el mismo punto " +
+                                              textoPunto(inicio);
+    return barra + motivo + ": tiene longitud 0 y no puede tener rigidez ni llevar cargas; "
+                            "corrija sus nudos o quítela";
+}
+
+}  // namespace
+
+void crearBarras(const Eigen::MatrixXd& tablaBarras, const Numeracion& nudos,
+                 ErroresEntrada& errores) {
     barra.resize(static_cast<std::size_t>(tablaBarras.rows()));
     for (Eigen::Index k = 0; k < tablaBarras.rows(); ++k) {
         objBarra3d& b = barra[static_cast<std::size_t>(k)];
@@ -57,5 +81,7 @@ void crearBarras(const Eigen::MatrixXd& tablaBarras, const Numeracion& nudos) {
         b.setNudoFinal(fin.getNoNudoInterno(), fin.getX(), fin.getY(), fin.getZ());
         b.setNudoInicioUsuario(ui);
         b.setNudoFinalUsuario(uj);
+        if (mismoPunto(inicio, fin))
+            errores.error(textoLongitudCero(b.getNoBarraUsuario(), ui, uj, inicio));
     }
 }
