@@ -214,11 +214,44 @@ TEST_P(EntradaMala, SeInformaYSeSigue) {
     EXPECT_EQ(getResultadoAnalisis().admitido, !caso.rechazado) << salida;
     EXPECT_EQ(salida.find("Error: " + nombreArchivo + ": ") != std::string::npos, caso.rechazado)
         << salida;
-    if (caso.rechazado) EXPECT_EQ(salida.find("no se puede resolver"), std::string::npos) << salida;
+    if (caso.rechazado) {
+        EXPECT_EQ(salida.find("no se puede resolver"), std::string::npos) << salida;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabla, EntradaMala, testing::ValuesIn(casos()),
                          [](const testing::TestParamInfo<CasoMalo>& i) { return std::string(i.param.nombre); });
+
+// A member without section or material leaves the analysis with its loads:
+// the frame moves exactly as without the member's load, its own internal
+// forces are zero everywhere, and one warning says so (not the member's own
+// unprefixed line).
+TEST(BarraSinSeccion, SusCargasNoLleganALosNudosNiASusDiagramas) {
+    const std::string sinCarga = kMarco + "barras: 3 1 3\n";
+    leerYResolverTexto(sinCarga);
+    ASSERT_TRUE(getSolucionValida());
+    Eigen::MatrixXd esperado(6, 3);
+    for (int k = 0; k < 3; ++k)
+        esperado.col(k) << nudo[k].getDesplazamientoX(0), nudo[k].getDesplazamientoY(0),
+            nudo[k].getDesplazamientoZ(0), nudo[k].getGiroX(0), nudo[k].getGiroY(0),
+            nudo[k].getGiroZ(0);
+    const std::string salida = leerYResolverTexto(
+        sinCarga + "distribuidaLocalY: L -5 -5  3\npuntualBarra: L 2 0 -7 0 0 0 0  3\n");
+    ASSERT_TRUE(getSolucionValida()) << salida;
+    EXPECT_EQ(salida.find("No están definidas"), std::string::npos) << salida;
+    for (int k = 0; k < 3; ++k) {
+        const Eigen::VectorXd d = (Eigen::VectorXd(6) << nudo[k].getDesplazamientoX(0),
+                                   nudo[k].getDesplazamientoY(0), nudo[k].getDesplazamientoZ(0),
+                                   nudo[k].getGiroX(0), nudo[k].getGiroY(0), nudo[k].getGiroZ(0))
+                                      .finished();
+        EXPECT_EQ(d, esperado.col(k)) << "nudo " << k + 1;
+    }
+    objBarra3d& b = barra[2];
+    for (const Esfuerzo e : {Esfuerzo::N, Esfuerzo::Vy, Esfuerzo::Vz, Esfuerzo::T, Esfuerzo::My,
+                             Esfuerzo::Mz})
+        for (const double x : {0.0, 1.0, 2.0, b.getLongitud()})
+            EXPECT_EQ(b.getSolicitacion(0, e, x), 0.0) << static_cast<int>(e) << " en " << x;
+}
 
 // E in MPa with forces in kN and lengths in m: a 5 m cantilever 0.3 x 0.5
 // under 10 at its tip deflects PL^3/3EI = 10 125 / (3 30000 0.003125) =
