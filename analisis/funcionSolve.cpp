@@ -1,6 +1,5 @@
 #include "analisis/funcionSolve.h"
 
-#include "analisis/desplazamientosGrandes.h"
 #include "analisis/pasosAnalisis.h"
 #include "analisis/progreso.h"
 #include "analisis/segundoOrden.h"
@@ -54,7 +53,6 @@ void funcionSolve() {
     const auto etapa = [&](PasoAnalisis paso) { progreso.etapa(nombrePaso(paso)); };
     olvidarSegundoOrden();
     solucionValida = (segundoOrden ? analisisSegundoOrden(etapa) : analisisLineal(etapa)).valida;
-    if (solucionValida) anotarDesplazamientosGrandes(u);
 }
 
 void funcionSinResolver() {

@@ -4,7 +4,9 @@
 #include <streambuf>
 
 #include "analisis/analisisModal.h"
+#include "analisis/desplazamientosGrandes.h"
 #include "analisis/funcionSolve.h"
+#include "analisis/tablasEstructura.h"
 #include "modelo/funcionLeerArchivo.h"
 #include "modelo/globales.h"
 
@@ -67,10 +69,12 @@ bool esProgreso(const std::string& linea) {
 void leerYResolver() {
     CopiaDeSalida copia(std::cout);
     const ModeloLeido leido = funcionLeerArchivo();
-    if (leido.resolvible())
+    if (leido.resolvible()) {
         funcionSolve();
-    else
+        if (getSolucionValida()) anotarDesplazamientosGrandes(u);
+    } else {
         funcionSinResolver();
+    }
     funcionModal();  // without the structure tables of this model, no modes
     std::cout.flush();
     ultimo.analizado = true;

@@ -211,7 +211,7 @@ void avisarCompresionSobreEuler(const SistemaEstructura& s, const std::vector<bo
         std::ostringstream texto;
         texto << "segundoOrden: la combinación " << nombreCombinacion(j) << ": la barra "
               << b.getNoBarraUsuario() << " tiene N = " << axil(indice)
-              << ", una compresión mayor que su carga de Euler pi²·E·I/L² = " << euler.carga
+              << ", una compresión mayor que su carga de Euler π²·E·I/L² = " << euler.carga
               << " (plano " << euler.plano
               << "); en una sola pieza no puede mostrar su propio pandeo, y el resultado no lo "
                  "incluye: divídala en varias barras";

@@ -209,13 +209,13 @@ TEST(ColumnaArticulada, UnaPiezaSobreSuCargaDeEulerSeAvisa) {
         const std::string salida = resolverTexto(columna(L, c.piezas, {{"C", c.P, 0}}));
         ASSERT_TRUE(getSolucionValida()) << salida;
         ASSERT_TRUE(combinacionConResultados(0)) << salida;
-        EXPECT_EQ(salida.find("pi²·E·I/L²") != std::string::npos, c.avisa) << salida;
+        EXPECT_EQ(salida.find("π²·E·I/L²") != std::string::npos, c.avisa) << salida;
         if (!c.avisa) continue;
         std::ostringstream N;
         N << -c.P;
         EXPECT_NE(salida.find("Advertencia: "), std::string::npos) << salida;
         EXPECT_NE(salida.find("segundoOrden: la combinación C: " + aviso + N.str() +
-                              ", una compresión mayor que su carga de Euler pi²·E·I/L² = " +
+                              ", una compresión mayor que su carga de Euler π²·E·I/L² = " +
                               euler.str()),
                   std::string::npos)
             << salida;
