@@ -23,12 +23,16 @@ std::string textoFila(const Eigen::MatrixXd& tabla, Eigen::Index i) {
     return "«" + texto + "»";
 }
 
-// "nudos: el número 2 está en 2 filas, «2 0 0 3» y «2 4 0 9"; ...".
+// "nudos: el número 2 está en 2 filas, «2 0 0 3» y «2 4 0 9»; ...", the
+// first ten rows named.
 std::string textoRepetido(const Eigen::MatrixXd& tabla, const std::string& etiqueta, int u,
                           const std::vector<Eigen::Index>& filas) {
+    constexpr std::size_t maximo = 10;
+    const std::size_t nombradas = std::min(filas.size(), maximo);
     std::string lista;
-    for (std::size_t k = 0; k < filas.size(); ++k)
+    for (std::size_t k = 0; k < nombradas; ++k)
         lista += (k == 0 ? "" : k + 1 == filas.size() ? " y " : ", ") + textoFila(tabla, filas[k]);
+    if (filas.size() > maximo) lista += " y " + std::to_string(filas.size() - maximo) + " más";
     return etiqueta + " el número " + std::to_string(u) + " está en " +
            std::to_string(filas.size()) + " filas, " + lista +
            "; dé a cada fila su propio número";
