@@ -55,6 +55,10 @@ Eigen::SparseMatrix<double> ensamblarRigidez(int n, BarrasAnalizadas& barras) {
     RigidezPorBloques K(n / 6, extremosDe(barras.utilizables));
     for (int indice : barras.utilizables) {
         objBarra3d& b = barraInterna(indice);
+        if (!b.tieneSeccionYMaterial()) {
+            barras.sinRigidez.push_back(indice);  // the loader has reported it
+            continue;
+        }
         const Eigen::MatrixXd k = b.getKGlobal();
         if (!k.allFinite()) {
             barras.noFinitas.push_back(indice);

@@ -3,6 +3,7 @@
 #include "analisis/pasosAnalisis.h"
 #include "analisis/progreso.h"
 #include "analisis/segundoOrden.h"
+#include "analisis/tablasEstructura.h"
 #include "modelo/globales.h"
 
 namespace {
@@ -52,6 +53,21 @@ void funcionSolve() {
     const auto etapa = [&](PasoAnalisis paso) { progreso.etapa(nombrePaso(paso)); };
     olvidarSegundoOrden();
     solucionValida = (segundoOrden ? analisisSegundoOrden(etapa) : analisisLineal(etapa)).valida;
+}
+
+void funcionSinResolver() {
+    olvidarSegundoOrden();
+    SistemaEstructura s;
+    s.n = 6 * noNudos;
+    s.nc = noCombos;
+    s.barras.utilizables = seleccionarBarras(noNudos);
+    kEstructura = Eigen::SparseMatrix<double>();
+    pEstructura = fEstructura = Eigen::MatrixXd();
+    restriccionesEstructura = Eigen::VectorXi();
+    resortesEstructura = Eigen::VectorXd();
+    desplazamientosImpuestos = Eigen::MatrixXd();
+    entregarResultados(s, false);
+    solucionValida = false;
 }
 
 bool getSolucionValida() {

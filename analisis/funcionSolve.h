@@ -15,6 +15,13 @@ struct SistemaEstructura;
 // the viewer still opens.
 void funcionSolve();
 
+// In place of funcionSolve for a model the loader refused: nothing is
+// assembled or solved; every node and member receives zero displacements and
+// reactions, as after a structure that cannot be solved, the structure tables
+// are emptied (no later step may take an earlier model's for this one) and
+// getSolucionValida() is false.
+void funcionSinResolver();
+
 // Whether the last run of funcionSolve solved every combination.
 bool getSolucionValida();
 

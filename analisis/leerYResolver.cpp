@@ -4,7 +4,9 @@
 #include <streambuf>
 
 #include "analisis/analisisModal.h"
+#include "analisis/desplazamientosGrandes.h"
 #include "analisis/funcionSolve.h"
+#include "analisis/tablasEstructura.h"
 #include "modelo/funcionLeerArchivo.h"
 #include "modelo/globales.h"
 
@@ -66,12 +68,18 @@ bool esProgreso(const std::string& linea) {
 
 void leerYResolver() {
     CopiaDeSalida copia(std::cout);
-    funcionLeerArchivo();
-    funcionSolve();
-    funcionModal();
+    const ModeloLeido leido = funcionLeerArchivo();
+    if (leido.resolvible()) {
+        funcionSolve();
+        if (getSolucionValida()) anotarDesplazamientosGrandes(u);
+    } else {
+        funcionSinResolver();
+    }
+    funcionModal();  // without the structure tables of this model, no modes
     std::cout.flush();
     ultimo.analizado = true;
     ultimo.hayModelo = noNudos > 0;
+    ultimo.admitido = leido.resolvible();
     ultimo.resuelto = getSolucionValida();
     ultimo.lineas = copia.lineas();
 }
@@ -79,7 +87,7 @@ void leerYResolver() {
 const ResultadoAnalisis& getResultadoAnalisis() { return ultimo; }
 
 bool analisisFallido(const ResultadoAnalisis& r) {
-    return r.analizado && (!r.hayModelo || !r.resuelto);
+    return r.analizado && (!r.hayModelo || !r.admitido || !r.resuelto);
 }
 
 std::vector<std::string> mensajeDeFallo(const ResultadoAnalisis& r, std::size_t maximo) {
@@ -87,7 +95,8 @@ std::vector<std::string> mensajeDeFallo(const ResultadoAnalisis& r, std::size_t 
     if (!analisisFallido(r)) return m;
     std::size_t desde = 0;
     if (r.hayModelo) {
-        // The solver's own explanation begins with its "Error:" line.
+        // The loader's errors, or else the solver's own explanation, begin
+        // with an "Error:" line.
         while (desde < r.lineas.size() && r.lineas[desde].rfind("Error:", 0) != 0) ++desde;
         if (desde == r.lineas.size()) desde = 0;
     }

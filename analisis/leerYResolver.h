@@ -11,13 +11,16 @@
 struct ResultadoAnalisis {
     bool analizado = false;           // a leerYResolver has run (nothing failed before)
     bool hayModelo = false;           // the file gave at least one node
+    bool admitido = false;            // the loader found no error that forbids solving it
     bool resuelto = false;            // the solve succeeded for every combination
     std::vector<std::string> lineas;  // what the reading and the solve printed
 };
 
-// funcionLeerArchivo, funcionSolve, then funcionModal (which does nothing
-// unless the file asks for modes). Standard output receives exactly what they
-// print; the same lines are kept in the result.
+// funcionLeerArchivo, funcionSolve and its note on displacements too large
+// for the model (anotarDesplazamientosGrandes), then funcionModal (which does
+// nothing unless the file asks for modes); for a model with errors of input,
+// funcionSinResolver in place of funcionSolve, and no modes. Standard output
+// receives exactly what they print; the same lines are kept in the result.
 void leerYResolver();
 
 // The outcome of the last leerYResolver.

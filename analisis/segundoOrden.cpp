@@ -1,7 +1,9 @@
 #include "analisis/segundoOrden.h"
 
+#include <cmath>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "analisis/apoyosElasticos.h"
 #include "analisis/entrega.h"
@@ -10,6 +12,7 @@
 #include "analisis/pasosAnalisis.h"
 #include "analisis/reacciones.h"
 #include "analisis/tablasEstructura.h"
+#include "modelo/avisos.h"
 #include "modelo/globales.h"
 
 namespace {
@@ -172,6 +175,54 @@ CombinacionSegundoOrden iterar(SistemaEstructura& s, const std::vector<bool>& ri
     return r;
 }
 
+// Members named per combination, at most.
+constexpr int maximoBarrasSinPandeoPropio = 20;
+
+// The pin-ended Euler load of the member in the plane that governs:
+// pi^2 E I / L^2 with Iz for bending in the local x-y plane and Iy in x-z.
+struct CargaEuler {
+    double carga;
+    const char* plano;
+};
+
+CargaEuler cargaEuler(const objBarra3d& b) {
+    const double L = b.getLongitud(), E = b.getModE();
+    const double pi2 = std::acos(-1.0) * std::acos(-1.0);
+    const double Pz = pi2 * E * b.getIz() / (L * L), Py = pi2 * E * b.getIy() / (L * L);
+    return Pz <= Py ? CargaEuler{Pz, "x-y, con Iz"} : CargaEuler{Py, "x-z, con Iy"};
+}
+
+// A member in one piece has cubic shapes: its ends can sway, but it cannot
+// bow between them, so a compression beyond its own Euler load (whatever its
+// releases: the pin-ended one is the lowest a one-piece member could need)
+// still converges, at a load it would not carry. Each such member of
+// combination j is reported with N and that load.
+void avisarCompresionSobreEuler(const SistemaEstructura& s, const std::vector<bool>& rigidas,
+                                int j, const Eigen::VectorXd& axil) {
+    int avisadas = 0;
+    for (int indice : s.barras.utilizables) {
+        if (!rigidas[static_cast<size_t>(indice)]) continue;
+        const objBarra3d& b = barraInterna(indice);
+        if (!b.tieneSeccionYMaterial()) continue;
+        const CargaEuler euler = cargaEuler(b);
+        const double compresion = -axil(indice);
+        if (!(compresion > euler.carga)) continue;
+        if (++avisadas > maximoBarrasSinPandeoPropio) continue;
+        std::ostringstream texto;
+        texto << "segundoOrden: la combinación " << nombreCombinacion(j) << ": la barra "
+              << b.getNoBarraUsuario() << " tiene N = " << axil(indice)
+              << ", una compresión mayor que su carga de Euler π²·E·I/L² = " << euler.carga
+              << " (plano " << euler.plano
+              << "); en una sola pieza no puede mostrar su propio pandeo, y el resultado no lo "
+                 "incluye: divídala en varias barras";
+        avisar(texto.str());
+    }
+    if (avisadas > maximoBarrasSinPandeoPropio)
+        avisar("segundoOrden: la combinación " + nombreCombinacion(j) + ": y " +
+               std::to_string(avisadas - maximoBarrasSinPandeoPropio) +
+               " barras más con una compresión mayor que su carga de Euler");
+}
+
 }  // namespace
 
 ResumenAnalisis analisisSegundoOrden(const std::function<void(PasoAnalisis)>& trasPaso) {
@@ -194,7 +245,9 @@ ResumenAnalisis analisisSegundoOrden(const std::function<void(PasoAnalisis)>& tr
         if (combinaciones.back().desenlace != DesenlaceSegundoOrden::convergida) {
             U.col(j).setZero();
             R.col(j).setZero();
+            continue;
         }
+        avisarCompresionSobreEuler(s, rigidas, j, N.col(j));
     }
     pasoTerminado(trasPaso, PasoAnalisis::segundoOrden);
 

@@ -75,6 +75,9 @@ public:
     void setNombreDeSeccion(std::string nombre);
     std::string getNombreDeSeccion() const;
     bool getBoolSeccion() const;
+    // Section properties and E, G given: without them the member has no
+    // stiffness and the analysis leaves it out with its loads.
+    bool tieneSeccionYMaterial() const;
     Eigen::MatrixXd getPerimetroSeccion() const;
     double getArea() const;
     double getIy() const;

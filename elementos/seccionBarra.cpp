@@ -57,6 +57,7 @@ std::string objBarra3d::getNombreDeSeccion() const {
 }
 
 bool objBarra3d::getBoolSeccion() const { return hecho(estNombreSeccion); }
+bool objBarra3d::tieneSeccionYMaterial() const { return hecho(estSeccion) && hecho(estMaterial); }
 Eigen::MatrixXd objBarra3d::getPerimetroSeccion() const { return perimetroSeccion; }
 double objBarra3d::getArea() const { return A; }
 double objBarra3d::getIy() const { return Iy; }

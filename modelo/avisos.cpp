@@ -12,6 +12,13 @@ void avisarEn(const std::string& archivo, const std::string& texto) {
 
 void avisar(const std::string& texto) { avisarEn(nombreArchivo, texto); }
 
+void ErroresEntrada::error(const std::string& texto) {
+    std::cout << "Error: ";
+    if (!nombreArchivo.empty()) std::cout << nombreArchivo << ": ";
+    std::cout << texto << std::endl;
+    ++cantidad_;
+}
+
 void anotar(const std::string& texto) {
     std::cout << "Nota: ";
     if (!nombreArchivo.empty()) std::cout << nombreArchivo << ": ";

@@ -13,6 +13,19 @@ void avisarEn(const std::string& archivo, const std::string& texto);
 // avisarEn for the model's input file (nombreArchivo), named when there is one.
 void avisar(const std::string& texto);
 
+// The mistakes of the input file found while loading one model, those that
+// would make the results wrong: each is printed at once as
+// "Error: <archivo>: <texto>" and counted. A model with any of them must not
+// be solved; the loader hands the count on to the analysis sequence.
+class ErroresEntrada {
+public:
+    void error(const std::string& texto);
+    int cantidad() const { return cantidad_; }
+
+private:
+    int cantidad_ = 0;
+};
+
 // Prints "Nota: <archivo>: <texto>": what the program did by itself with an
 // input that is not a mistake (the rotations it holds at a truss joint).
 void anotar(const std::string& texto);

@@ -7,6 +7,7 @@
 #include "modelo/avisos.h"
 #include "modelo/globales.h"
 #include "modelo/gruposEtiqueta.h"
+#include "modelo/nombresGdl.h"
 #include "modelo/numeros.h"
 
 namespace {
@@ -15,6 +16,26 @@ namespace {
 int codigoApoyo(double v) {
     int codigo = 1;
     return truncarEntero(v, codigo) ? codigo : 1;
+}
+
+// "el 2.º bloque apoyo: (nudos 3, 4) tiene el código 2 en el desplazamiento Y".
+void revisarCodigosApoyo(const GrupoEtiqueta& g, ErroresEntrada& errores) {
+    std::string malos;
+    for (std::size_t i = 0; i < 6; ++i) {
+        const double v = g.valores[i];
+        if (v == 0 || v == 1) continue;
+        malos += std::string(malos.empty() ? " el código " : ", el código ") + textoNumero(v) +
+                 " en el " + componentesGdl[i];
+    }
+    if (malos.empty()) return;
+    std::vector<int> usuarios;
+    for (const int i : g.indices)
+        usuarios.push_back(nudo[static_cast<std::size_t>(i)].getNoNudoUsuario());
+    const std::string nudos = usuarios.empty() ? ""
+                              : usuarios.size() == 1 ? " (nudo " + textoLista(usuarios) + ")"
+                                                     : " (nudos " + textoLista(usuarios) + ")";
+    errores.error("apoyo: el " + std::to_string(g.n) + ".º bloque apoyo:" + nudos + " tiene" +
+                  malos + "; cada código es 1 (fijo) o 0 (libre)");
 }
 
 using Magnitudes = std::vector<std::pair<std::string, double>>;
@@ -35,8 +56,9 @@ void revisarSeccion(const std::string& etiqueta, const std::string& nombre,
 
 }  // namespace
 
-void aplicarApoyos(claseLeerArchivo& lector, const Numeracion& nudos) {
+void aplicarApoyos(claseLeerArchivo& lector, const Numeracion& nudos, ErroresEntrada& errores) {
     for (const GrupoEtiqueta& g : leerGrupos(lector, "apoyo:", false, 6, nudos, "nudo")) {
+        revisarCodigosApoyo(g, errores);
         const std::vector<double>& a = g.valores;
         for (const int i : g.indices)
             nudo[static_cast<std::size_t>(i)].setApoyo(codigoApoyo(a[0]), codigoApoyo(a[1]),

@@ -2,11 +2,14 @@
 // members ("seccionRectangular:", "seccionGenerica:", "rotacionBarra:").
 #pragma once
 
+#include "modelo/avisos.h"
 #include "modelo/claseLeerArchivo.h"
 #include "modelo/numeracion.h"
 
 // Each block's six restraint codes go to its nodes; a later block overrides.
-void aplicarApoyos(claseLeerArchivo& lector, const Numeracion& nudos);
+// A code other than 0 (free) and 1 (held) is an error: what was meant by it
+// cannot be known (it is stored as held, as any code other than 0).
+void aplicarApoyos(claseLeerArchivo& lector, const Numeracion& nudos, ErroresEntrada& errores);
 
 // Later blocks of one kind override earlier ones; the caller applies the
 // generic sections after the rectangular ones. Section or material values

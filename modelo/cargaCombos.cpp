@@ -1,9 +1,16 @@
 #include "modelo/cargaCombos.h"
 
+#include <algorithm>
+#include <set>
+#include <string_view>
 #include <unordered_map>
 
 #include "modelo/avisos.h"
+#include "modelo/ecoEntrada.h"
+#include "modelo/etiquetas.h"
+#include "modelo/etiquetasParecidas.h"
 #include "modelo/globales.h"
+#include "modelo/numeros.h"
 
 namespace {
 
@@ -19,6 +26,102 @@ void aplicarCombo(Elemento& elemento, const Combinacion& c) {
         elemento.setCombo(c.nombre, c.factores[j], c.casos[j]);
 }
 
+// The pairs of the n-th block. The reader pairs a number with the token after
+// it whatever that is: a number before the next tag would take the tag as its
+// case, and one at the end of the file is dropped. Either is a factor without
+// its case, reported and left out.
+Combinacion leerCombinacion(claseLeerArchivo& lector, int n) {
+    Combinacion c;
+    c.nombre = lector.getString("combo:", n);
+    c.factores = lector.getFactoresEtiqueta("combo:", n, 1);
+    c.casos = lector.getNombresDeFactores("combo:", n, 1);
+    std::size_t pares = 0;
+    while (pares < c.casos.size() && !esEtiqueta(c.casos[pares])) ++pares;
+    c.factores.resize(pares);
+    c.casos.resize(pares);
+    const std::string siguiente = lector.getPalabra("combo:", n, 1 + 2 * static_cast<int>(pares));
+    if (!siguiente.empty() && claseLeerArchivo::esNumero(siguiente))
+        avisar("combo: la combinación " + c.nombre + " termina en el número " + siguiente +
+               ", que no tiene caso de carga detrás; se ignora (cada factor va seguido de su "
+               "caso)");
+    return c;
+}
+
+// Every case that a load block names, applied or not.
+std::set<std::string> casosDefinidos(claseLeerArchivo& lector) {
+    std::set<std::string> casos;
+    for (std::string_view etiqueta : etiquetasDeCarga) {
+        const std::string e(etiqueta);
+        const int total = lector.getNoEtiquetas(e);
+        for (int n = 1; n <= total; ++n) casos.insert(lector.getString(e, n));
+    }
+    return casos;
+}
+
+std::set<std::string> casosConCargas(const std::vector<BloqueCarga>& aplicados) {
+    std::set<std::string> casos;
+    for (const BloqueCarga& b : aplicados)
+        if (!b.grupo.indices.empty()) casos.insert(b.grupo.nombre);
+    return casos;
+}
+
+// "MUERTA, VIVA"; past the first twenty, " y N más".
+std::string textoCasos(const std::set<std::string>& casos) {
+    constexpr std::size_t maximo = 20;
+    std::string texto;
+    std::size_t k = 0;
+    for (const std::string& caso : casos) {
+        if (k == maximo) return texto + " y " + std::to_string(casos.size() - maximo) + " más";
+        texto += (k++ == 0 ? "" : ", ") + caso;
+    }
+    return texto;
+}
+
+// Members without section or material, named with the cases of the loads they
+// drop (self-weight never loads them). Those without loads share one line.
+void avisarBarrasFuera(const std::vector<bool>& fuera, const std::vector<BloqueCarga>& aplicados) {
+    std::vector<std::set<std::string>> casos(fuera.size());
+    for (const BloqueCarga& b : aplicados) {
+        if (!b.enBarras || b.etiqueta == "pesoPropio:") continue;
+        for (const int i : b.grupo.indices) {
+            const std::size_t k = static_cast<std::size_t>(i);
+            if (fuera[k]) casos[k].insert(b.grupo.nombre);
+        }
+    }
+    std::vector<int> sinCargas;
+    for (std::size_t i = 0; i < fuera.size(); ++i) {
+        if (!fuera[i]) continue;
+        const int usuario = barra[i].getNoBarraUsuario();
+        if (casos[i].empty()) {
+            sinCargas.push_back(usuario);
+            continue;
+        }
+        avisar("barras: la barra " + std::to_string(usuario) +
+               " no tiene sección o material (E y poisson): queda fuera del análisis con sus "
+               "cargas (casos " + textoCasos(casos[i]) + "), que no llegan a los nudos");
+    }
+    if (sinCargas.size() == 1)
+        avisar("barras: la barra " + textoLista(sinCargas) +
+               " no tiene sección o material (E y poisson): no aporta rigidez");
+    else if (!sinCargas.empty())
+        avisar("barras: las barras " + textoLista(sinCargas) +
+               " no tienen sección o material (E y poisson): no aportan rigidez");
+}
+
+std::string textoCasoDesconocido(const std::string& combinacion, const std::string& caso,
+                                 const std::set<std::string>& definidos) {
+    std::string texto = "combo: la combinación " + combinacion + " nombra el caso " + caso +
+                        ", que ningún bloque de carga define";
+    if (definidos.empty()) return texto + " (el archivo no tiene bloques de carga)";
+    texto += " (los casos son " + textoCasos(definidos) + ")";
+    const std::vector<std::string_view> candidatos(definidos.begin(), definidos.end());
+    // Case names are short: up to half the name's length in edits, and two.
+    const int maximo = std::max<int>(2, static_cast<int>(caso.size()) / 2);
+    const std::string parecido = nombreParecido(caso, candidatos, maximo);
+    if (!parecido.empty()) texto += "; ¿quiso decir " + parecido + "?";
+    return texto;
+}
+
 }  // namespace
 
 std::vector<Combinacion> leerCombinaciones(claseLeerArchivo& lector) {
@@ -31,10 +134,7 @@ std::vector<Combinacion> leerCombinaciones(claseLeerArchivo& lector) {
     std::unordered_map<std::string, std::size_t> posicion;  // name -> index in combinaciones
     const int total = lector.getNoEtiquetas("combo:");
     for (int n = 1; n <= total; ++n) {
-        Combinacion c;
-        c.nombre = lector.getString("combo:", n);
-        c.factores = lector.getFactoresEtiqueta("combo:", n, 1);
-        c.casos = lector.getNombresDeFactores("combo:", n, 1);
+        Combinacion c = leerCombinacion(lector, n);
         if (c.casos.empty())
             avisar("combo: la combinación " + c.nombre +
                    " no tiene pares factor-caso; queda con cargas nulas");
@@ -53,6 +153,26 @@ std::vector<Combinacion> leerCombinaciones(claseLeerArchivo& lector) {
     return combinaciones;
 }
 
+void revisarCasosDeCombinaciones(claseLeerArchivo& lector,
+                                 const std::vector<Combinacion>& combinaciones,
+                                 const std::vector<BloqueCarga>& aplicados,
+                                 ErroresEntrada& errores) {
+    const std::set<std::string> definidos = casosDefinidos(lector);
+    const std::set<std::string> conCargas = casosConCargas(aplicados);
+    for (const Combinacion& c : combinaciones) {
+        std::set<std::string> revisados;
+        for (const std::string& caso : c.casos) {
+            if (!revisados.insert(caso).second || conCargas.count(caso) > 0) continue;
+            if (definidos.count(caso) == 0)
+                errores.error(textoCasoDesconocido(c.nombre, caso, definidos));
+            else
+                avisar("combo: la combinación " + c.nombre + " nombra el caso " + caso +
+                       ", cuyos bloques de carga no se aplicaron (vea las advertencias "
+                       "anteriores); no le suma cargas");
+        }
+    }
+}
+
 // Element by element: each one still receives the combinations in order, which
 // is all that fixes its column numbers, and its tables grow while in cache
 // instead of being revisited once per combination.
@@ -61,7 +181,12 @@ void aplicarCombosANudos(const std::vector<Combinacion>& combinaciones) {
         for (const Combinacion& c : combinaciones) aplicarCombo(n, c);
 }
 
-void aplicarCombosABarras(const std::vector<Combinacion>& combinaciones) {
-    for (objBarra3d& b : barra)
-        for (const Combinacion& c : combinaciones) aplicarCombo(b, c);
+void aplicarCombosABarras(const std::vector<Combinacion>& combinaciones,
+                          const std::vector<BloqueCarga>& aplicados) {
+    std::vector<bool> fuera(barra.size());
+    for (std::size_t i = 0; i < barra.size(); ++i) fuera[i] = !barra[i].tieneSeccionYMaterial();
+    for (std::size_t i = 0; i < barra.size(); ++i)
+        for (const Combinacion& c : combinaciones)
+            aplicarCombo(barra[i], fuera[i] ? Combinacion{c.nombre, {}, {}} : c);
+    avisarBarrasFuera(fuera, aplicados);
 }

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "modelo/avisos.h"
 #include "modelo/claseLeerArchivo.h"
+
+struct BloqueCarga;
 
 struct Combinacion {
     std::string nombre;
@@ -14,9 +17,26 @@ struct Combinacion {
 };
 
 // The distinct combinations in order of first appearance; their count is
-// noCombos. Repeated names and blocks without pairs are reported.
+// noCombos. Repeated names and blocks without pairs are reported, and so is a
+// number left without its case at the end of a block (read up to the next
+// tag or the end of the file), which is dropped.
 std::vector<Combinacion> leerCombinaciones(claseLeerArchivo& lector);
 
-// Every combination on every node, and on every member, in combination order.
+// Checks the case names of the combinations against the load blocks of the
+// file (every tag of etiquetasDeCarga) and those applied: a case that no
+// block names is an error (a misspelt case would leave the combination
+// without its loads), naming the cases there are and the likely one; a case
+// whose blocks were all rejected before is reported and adds nothing.
+void revisarCasosDeCombinaciones(claseLeerArchivo& lector,
+                                 const std::vector<Combinacion>& combinaciones,
+                                 const std::vector<BloqueCarga>& aplicados,
+                                 ErroresEntrada& errores);
+
+// Every combination on every node, in combination order.
 void aplicarCombosANudos(const std::vector<Combinacion>& combinaciones);
-void aplicarCombosABarras(const std::vector<Combinacion>& combinaciones);
+
+// The same on every member. A member without section or material stays out of
+// the analysis with its loads: it gets every combination, without loads, and
+// is reported (naming the cases of the loads it drops, from aplicados).
+void aplicarCombosABarras(const std::vector<Combinacion>& combinaciones,
+                          const std::vector<BloqueCarga>& aplicados);

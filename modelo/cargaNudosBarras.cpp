@@ -1,10 +1,34 @@
 #include "modelo/cargaNudosBarras.h"
 
+#include <string>
 #include <vector>
 
 #include "modelo/avisos.h"
 #include "modelo/globales.h"
 #include "modelo/numeros.h"
+
+namespace {
+
+bool mismoPunto(const objNudo3d& a, const objNudo3d& b) {
+    return a.getX() == b.getX() && a.getY() == b.getY() && a.getZ() == b.getZ();
+}
+
+std::string textoPunto(const objNudo3d& n) {
+    return "(" + textoNumero(n.getX()) + ", " + textoNumero(n.getY()) + ", " +
+           textoNumero(n.getZ()) + ")";
+}
+
+std::string textoLongitudCero(int barraUsuario, int ui, int uj, const objNudo3d& inicio) {
+    const std::string quien = "barras: la barra " + std::to_string(barraUsuario);
+    const std::string motivo = ui == uj ? " une el nudo " + std::to_string(ui) + " consigo mismo"
+                                        : " va del nudo " + std::to_string(ui) + " al nudo " +
+                                              std::to_string(uj) + ", que están en el mismo punto " +
+                                              textoPunto(inicio);
+    return quien + motivo + ": tiene longitud 0 y no puede tener rigidez ni llevar cargas; "
+                            "corrija sus nudos o quítela";
+}
+
+}  // namespace
 
 Eigen::MatrixXd leerTablaNudos(claseLeerArchivo& lector) {
     const Eigen::MatrixXd tabla = filasConNumeroValido(lector.getMatriz("nudos:", 4), "nudos:");
@@ -42,7 +66,8 @@ void crearNudos(const Eigen::MatrixXd& tablaNudos) {
     }
 }
 
-void crearBarras(const Eigen::MatrixXd& tablaBarras, const Numeracion& nudos) {
+void crearBarras(const Eigen::MatrixXd& tablaBarras, const Numeracion& nudos,
+                 ErroresEntrada& errores) {
     barra.resize(static_cast<std::size_t>(tablaBarras.rows()));
     for (Eigen::Index k = 0; k < tablaBarras.rows(); ++k) {
         objBarra3d& b = barra[static_cast<std::size_t>(k)];
@@ -50,6 +75,9 @@ void crearBarras(const Eigen::MatrixXd& tablaBarras, const Numeracion& nudos) {
         const int uj = static_cast<int>(tablaBarras(k, 2));
         const objNudo3d& inicio = nudo[static_cast<std::size_t>(nudos.buscar(ui))];
         const objNudo3d& fin = nudo[static_cast<std::size_t>(nudos.buscar(uj))];
+        // Before the member is built: its own warning on a zero length follows.
+        if (mismoPunto(inicio, fin))
+            errores.error(textoLongitudCero(static_cast<int>(tablaBarras(k, 0)), ui, uj, inicio));
         b.resetFlags();
         b.setNoBarraUsuario(static_cast<int>(tablaBarras(k, 0)));
         b.setNoBarraInterna(static_cast<int>(k));

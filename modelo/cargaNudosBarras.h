@@ -4,6 +4,7 @@
 
 #include <Eigen/Dense>
 
+#include "modelo/avisos.h"
 #include "modelo/claseLeerArchivo.h"
 #include "modelo/numeracion.h"
 
@@ -19,5 +20,8 @@ Eigen::MatrixXd leerTablaBarras(claseLeerArchivo& lector, const Numeracion& nudo
 void crearNudos(const Eigen::MatrixXd& tablaNudos);
 
 // Fills barra (empty on entry) with one member per row of a member table whose
-// end nodes all exist.
-void crearBarras(const Eigen::MatrixXd& tablaBarras, const Numeracion& nudos);
+// end nodes all exist. A member of zero length (one node twice, or two nodes
+// at the same point) is an error: it can carry neither stiffness nor loads, so
+// leaving it out would change what the model means.
+void crearBarras(const Eigen::MatrixXd& tablaBarras, const Numeracion& nudos,
+                 ErroresEntrada& errores);

@@ -76,6 +76,12 @@ void aplicarPesoPropio(claseLeerArchivo& lector, const Numeracion& barras) {
                    "), que no da dirección; no se aplica");
             continue;
         }
+        if (!(g.norm() >= 0.5 && g.norm() <= 2))
+            anotar(etiqueta + " el bloque " + caso + " tiene |(gx, gy, gz)| = " +
+                   textoNumero(g.norm()) + ": los factores multiplican el peso específico de "
+                   "la sección (0 0 -1 es su peso hacia -Z), así que el peso queda multiplicado "
+                   "por " + textoNumero(g.norm()) +
+                   "; si escribió la aceleración de la gravedad, escriba 0 0 -1");
         GrupoEtiqueta eco{n, caso, {g.x(), g.y(), g.z()},
                           numeros.size() == 3 ? barrasConSeccion()
                                               : barrasListadas(numeros, caso, barras)};

@@ -4,7 +4,8 @@
 
 enum CodigoSalida : int {
     salidaCorrecta = 0,           // solved (and, in batch mode, every table written)
-    salidaModeloIlegible = 1,     // input file unreadable, or a model without nodes
+    salidaModeloIlegible = 1,     // input file unreadable, a model without nodes, or one
+                                  // with errors of input (not solved)
     salidaLineaDeOrdenes = 2,     // bad command line
     salidaSinPantalla = 3,        // the window was asked for and there is no display
     salidaSinSolucion = 4,        // the structure cannot be solved; no tables are written

@@ -3,6 +3,8 @@
 // likely typo. A new tag is added here as well as to its loader.
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 inline constexpr std::string_view etiquetasConocidas[] = {
@@ -50,4 +52,28 @@ inline constexpr std::string_view etiquetasConocidas[] = {
     "modos:",
     // shear deformation
     "areasCortante:",
+};
+
+inline bool esEtiqueta(std::string_view palabra) {
+    return std::find(std::begin(etiquetasConocidas), std::end(etiquetasConocidas), palabra) !=
+           std::end(etiquetasConocidas);
+}
+
+// The tags whose blocks carry loads of the load case named right after them:
+// a block of any of them defines its case for "combo:". A new load tag is
+// added here too.
+inline constexpr std::string_view etiquetasDeCarga[] = {
+    "puntual:",
+    "distribuidaLocalX:",
+    "distribuidaLocalY:",
+    "distribuidaLocalZ:",
+    "distribuidaLocalT:",
+    "distribuidaGlobal:",
+    "puntualBarra:",
+    "puntualBarraGlobal:",
+    "distribuidaParcial:",
+    "distribuidaParcialGlobal:",
+    "temperatura:",
+    "desplazamientoImpuesto:",
+    "pesoPropio:",
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modelo/avisos.h"
@@ -12,23 +13,10 @@ namespace {
 
 constexpr int maximaDistancia = 2;
 
-bool esEtiqueta(std::string_view palabra) {
-    return std::find(std::begin(etiquetasConocidas), std::end(etiquetasConocidas), palabra) !=
-           std::end(etiquetasConocidas);
-}
-
-// The first tag at the smallest distance, when it is at most maximaDistancia.
-std::string_view etiquetaParecida(std::string_view palabra) {
-    std::string_view mejor;
-    int menor = maximaDistancia + 1;
-    for (std::string_view etiqueta : etiquetasConocidas) {
-        const int d = distanciaDeEdicion(palabra, etiqueta);
-        if (d < menor) {
-            menor = d;
-            mejor = etiqueta;
-        }
-    }
-    return mejor;
+std::string enMinusculas(std::string_view texto) {
+    std::string r(texto);
+    for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return r;
 }
 
 }  // namespace
@@ -49,13 +37,32 @@ int distanciaDeEdicion(std::string_view a, std::string_view b) {
     return fila[b.size()];
 }
 
+std::string nombreParecido(std::string_view palabra, const std::vector<std::string_view>& candidatos,
+                           int maximo) {
+    const std::string minusculas = enMinusculas(palabra);
+    std::string_view mejor;
+    std::pair<int, int> menor{maximo + 1, 0};  // (edits, edits ignoring case)
+    for (std::string_view candidato : candidatos) {
+        const int sinMayusculas = distanciaDeEdicion(minusculas, enMinusculas(candidato));
+        if (sinMayusculas == 0) return std::string(candidato);
+        const std::pair<int, int> d{distanciaDeEdicion(palabra, candidato), sinMayusculas};
+        if (d.first <= maximo && d < menor) {
+            menor = d;
+            mejor = candidato;
+        }
+    }
+    return std::string(mejor);
+}
+
 void avisarEtiquetasParecidas(claseLeerArchivo& lector) {
+    const std::vector<std::string_view> etiquetas(std::begin(etiquetasConocidas),
+                                                  std::end(etiquetasConocidas));
     for (const std::string& palabra : lector.getPalabrasConDosPuntos()) {
         if (esEtiqueta(palabra) || std::isupper(static_cast<unsigned char>(palabra.front())))
             continue;
-        const std::string_view etiqueta = etiquetaParecida(palabra);
+        const std::string etiqueta = nombreParecido(palabra, etiquetas, maximaDistancia);
         if (!etiqueta.empty())
-            avisar(palabra + " no es una etiqueta y se lee como texto; ¿quiso decir " +
-                   std::string(etiqueta) + "?");
+            avisar(palabra + " no es una etiqueta y se lee como texto; ¿quiso decir " + etiqueta +
+                   "?");
     }
 }

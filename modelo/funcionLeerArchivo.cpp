@@ -25,14 +25,14 @@ void progreso(const char* linea) { std::cout << linea << std::endl; }
 // Members, sections and rolls; without a member table the section and roll
 // blocks are still read so that every member they name is reported.
 void cargarBarras(claseLeerArchivo& lector, const Eigen::MatrixXd& tablaBarras,
-                  const Numeracion& nudos, const Numeracion& barras) {
+                  const Numeracion& nudos, const Numeracion& barras, ErroresEntrada& errores) {
     if (noBarras == 0) {
         aplicarSeccionesRectangulares(lector, barras);
         aplicarSeccionesGenericas(lector, barras);
         aplicarRotaciones(lector, barras);
         return;
     }
-    crearBarras(tablaBarras, nudos);
+    crearBarras(tablaBarras, nudos, errores);
     progreso("transferencia de coord a barra[i] OK");
     aplicarSeccionesRectangulares(lector, barras);
     progreso("transferencia de secciones rect a barra[i] OK");
@@ -49,8 +49,9 @@ void cargarBarras(claseLeerArchivo& lector, const Eigen::MatrixXd& tablaBarras,
 
 int getGeneracionModelo() { return generacion; }
 
-void funcionLeerArchivo() {
+ModeloLeido funcionLeerArchivo() {
     ++generacion;
+    ErroresEntrada errores;
     claseLeerArchivo lector;
     lector.setNombreArchivo(nombreArchivo);
     if (!lector.getArchivoLegible())
@@ -62,12 +63,12 @@ void funcionLeerArchivo() {
 
     // Each table is checked (and its problems reported) before its line.
     const Eigen::MatrixXd tablaNudos = leerTablaNudos(lector);
-    const Numeracion nudos = numerar(tablaNudos, "nudos:");
+    const Numeracion nudos = numerar(tablaNudos, "nudos:", errores);
     noNudos = static_cast<int>(tablaNudos.rows());
     std::cout << "lectura de nudos OK Num Nudos = " << noNudos << std::endl;
 
     const Eigen::MatrixXd tablaBarras = leerTablaBarras(lector, nudos);
-    const Numeracion barras = numerar(tablaBarras, "barras:");
+    const Numeracion barras = numerar(tablaBarras, "barras:", errores);
     noBarras = static_cast<int>(tablaBarras.rows());
     std::cout << "lectura de barras OK Num Barras = " << noBarras << std::endl;
 
@@ -82,7 +83,7 @@ void funcionLeerArchivo() {
     crearNudos(tablaNudos);
     progreso("transferencia de coord a nudos[i] OK");
     if (lector.getNoEtiquetas("apoyo:") > 0) {
-        aplicarApoyos(lector, nudos);
+        aplicarApoyos(lector, nudos, errores);
         progreso("transferencia de apoyos a nudo[i] OK");
     }
     if (lector.getNoEtiquetas("puntual:") > 0) {
@@ -96,17 +97,18 @@ void funcionLeerArchivo() {
         progreso("transferencia de combos a nudo[i] OK");
     }
 
-    cargarBarras(lector, tablaBarras, nudos, barras);
+    cargarBarras(lector, tablaBarras, nudos, barras, errores);
     aplicarCargasDistribuidas(lector, barras);
     aplicarCargasTramo(lector, barras);
     aplicarModelado(lector, nudos, barras, combinaciones);
-    if (noCombos != 0) {
-        aplicarCombosABarras(combinaciones);
-        progreso("transferencia de combos a barra[i] OK");
-    }
+    // Every load block is applied (or rejected) by now.
+    revisarCasosDeCombinaciones(lector, combinaciones, ecoEntrada.cargas, errores);
+    aplicarCombosABarras(combinaciones, ecoEntrada.cargas);
+    if (noCombos != 0) progreso("transferencia de combos a barra[i] OK");
 
     leerSegundoOrden(lector);
     leerDatosModales(lector, nudos);
     leerAjustesVisor(lector);
     ecoEntrada.combinaciones = combinaciones;
+    return {errores.cantidad()};
 }

@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
     limpiarConsola();
     leerYResolver();
     if (op.lotes) {
-        return funcionResultados(op.resultados);
+        return funcionResultados(op.resultados, getResultadoAnalisis().admitido);
     }
     if (!hayPantalla()) {
         std::cout << "No se puede abrir una pantalla gráfica (DISPLAY). Para obtener los resultados "

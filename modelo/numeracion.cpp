@@ -1,6 +1,7 @@
 #include "modelo/numeracion.h"
 
 #include <algorithm>
+#include <map>
 
 #include "modelo/avisos.h"
 #include "modelo/numeros.h"
@@ -12,6 +13,29 @@ std::string articulo(const std::string& elemento) { return elemento == "barra" ?
 bool numeroValido(double v) {
     int u = 0;
     return truncarEntero(v, u) && u >= 0 && u <= maxNumeroUsuario;
+}
+
+// "«2 0 0 3»": a row as the file gives it.
+std::string textoFila(const Eigen::MatrixXd& tabla, Eigen::Index i) {
+    std::string texto;
+    for (Eigen::Index c = 0; c < tabla.cols(); ++c)
+        texto += (c == 0 ? "" : " ") + textoNumero(tabla(i, c));
+    return "«" + texto + "»";
+}
+
+// "nudos: el número 2 está en 2 filas, «2 0 0 3» y «2 4 0 9»; ...", the
+// first ten rows named.
+std::string textoRepetido(const Eigen::MatrixXd& tabla, const std::string& etiqueta, int u,
+                          const std::vector<Eigen::Index>& filas) {
+    constexpr std::size_t maximo = 10;
+    const std::size_t nombradas = std::min(filas.size(), maximo);
+    std::string lista;
+    for (std::size_t k = 0; k < nombradas; ++k)
+        lista += (k == 0 ? "" : k + 1 == filas.size() ? " y " : ", ") + textoFila(tabla, filas[k]);
+    if (filas.size() > maximo) lista += " y " + std::to_string(filas.size() - maximo) + " más";
+    return etiqueta + " el número " + std::to_string(u) + " está en " +
+           std::to_string(filas.size()) + " filas, " + lista +
+           "; dé a cada fila su propio número";
 }
 
 }  // namespace
@@ -55,22 +79,26 @@ Eigen::MatrixXd filasSeleccionadas(const Eigen::MatrixXd& tabla,
     return resultado;
 }
 
-Numeracion numerar(const Eigen::MatrixXd& tabla, const std::string& etiqueta) {
+Numeracion numerar(const Eigen::MatrixXd& tabla, const std::string& etiqueta,
+                   ErroresEntrada& errores) {
     Numeracion numeracion;
     for (Eigen::Index i = 0; i < tabla.rows(); ++i)
         numeracion.usuarios.push_back(static_cast<int>(tabla(i, 0)));
     if (numeracion.usuarios.empty()) return numeracion;
     const int mayor = *std::max_element(numeracion.usuarios.begin(), numeracion.usuarios.end());
     numeracion.puntero = Eigen::VectorXi::Zero(mayor + 1);
-    std::vector<bool> usado(static_cast<std::size_t>(mayor) + 1, false);
+    std::vector<int> filasConNumero(static_cast<std::size_t>(mayor) + 1, 0);
     for (std::size_t i = 0; i < numeracion.usuarios.size(); ++i) {
         const int u = numeracion.usuarios[i];
-        if (usado[static_cast<std::size_t>(u)])
-            avisar(etiqueta + " el número " + std::to_string(u) +
-                   " está repetido; las referencias a " + std::to_string(u) +
-                   " usan su última fila");
-        usado[static_cast<std::size_t>(u)] = true;
+        ++filasConNumero[static_cast<std::size_t>(u)];
         numeracion.puntero(u) = static_cast<int>(i);
     }
+    std::map<int, std::vector<Eigen::Index>> repetidos;  // in the order of the numbers
+    for (std::size_t i = 0; i < numeracion.usuarios.size(); ++i) {
+        const int u = numeracion.usuarios[i];
+        if (filasConNumero[static_cast<std::size_t>(u)] > 1)
+            repetidos[u].push_back(static_cast<Eigen::Index>(i));
+    }
+    for (const auto& [u, filas] : repetidos) errores.error(textoRepetido(tabla, etiqueta, u, filas));
     return numeracion;
 }

@@ -7,6 +7,8 @@
 
 #include <Eigen/Dense>
 
+#include "modelo/avisos.h"
+
 // Largest user number accepted in "nudos:" and "barras:"; the map from user
 // number to row has one entry per number up to the largest, so a larger
 // number would make it allocate without bound.
@@ -34,6 +36,8 @@ Eigen::MatrixXd filasConNumeroValido(const Eigen::MatrixXd& tabla, const std::st
 Eigen::MatrixXd filasSeleccionadas(const Eigen::MatrixXd& tabla,
                                    const std::vector<Eigen::Index>& filas);
 
-// Map of a table with valid user numbers. A repeated number is reported; the
-// later row keeps it, the earlier one can no longer be referred to.
-Numeracion numerar(const Eigen::MatrixXd& tabla, const std::string& etiqueta);
+// Map of a table with valid user numbers. A number given to several rows is an
+// error naming every such row: references could reach only one of them, and
+// the others would be left in the model unloaded and unsupported.
+Numeracion numerar(const Eigen::MatrixXd& tabla, const std::string& etiqueta,
+                   ErroresEntrada& errores);

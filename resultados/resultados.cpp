@@ -22,8 +22,8 @@
 
 namespace {
 
-// The model could be read; otherwise says why and gives the status.
-int revisarModelo() {
+// The model could be read and solved; otherwise says why and gives the status.
+int revisarModelo(bool admitido) {
     if (!std::ifstream(nombreArchivo)) {
         std::cout << "Error: no se puede leer el archivo " << nombreArchivo << std::endl;
         return salidaModeloIlegible;
@@ -31,6 +31,13 @@ int revisarModelo() {
     if (noNudos == 0) {
         std::cout << "Error: el modelo " << nombreArchivo
                   << " no tiene nudos (falta la etiqueta nudos: o sus datos están incompletos)"
+                  << std::endl;
+        return salidaModeloIlegible;
+    }
+    if (!admitido) {
+        std::cout << "Error: el modelo " << nombreArchivo
+                  << " tiene errores de datos (las líneas \"Error:\" de arriba); no se resuelve "
+                     "ni se escriben tablas de resultados"
                   << std::endl;
         return salidaModeloIlegible;
     }
@@ -128,8 +135,8 @@ int salidaSegunAnalisis(bool estatica, bool modal) {
 
 }  // namespace
 
-int funcionResultados(const OpcionesResultados& op) {
-    const int estado = revisarModelo();
+int funcionResultados(const OpcionesResultados& op, bool modeloAdmitido) {
+    const int estado = revisarModelo(modeloAdmitido);
     if (estado != salidaCorrecta) return estado;
     const bool estatica = getSolucionValida();
     const bool modal = resultadosModales.calculados;

@@ -22,5 +22,7 @@ struct OpcionesResultados {
 };
 
 // Writes what the options ask for into the folder (created if missing) and
-// prints the summary. Returns the program's exit status.
-int funcionResultados(const OpcionesResultados& opciones);
+// prints the summary. Returns the program's exit status. modeloAdmitido: the
+// loader found no error in the model (ModeloLeido); without it nothing was
+// solved and nothing is written.
+int funcionResultados(const OpcionesResultados& opciones, bool modeloAdmitido);

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The real window for real work: F5 on a file that became a mechanism and on a
-# missing file shows the failure in red at the top left, a good F5 clears it;
+# The real window for real work: F5 on a file that became a mechanism, on a
+# missing file and on one with an error of input (a combination naming an
+# unknown load case) shows the failure in red at the top left, a good F5
+# clears it;
 # "captura" writes a PNG of the window's size; nothing is drawn while idle.
 #   prueba_ventanaTrabajo.sh VELMORA3D LECTORDXF RAIZ
 set -u
@@ -19,11 +21,13 @@ rojos() {
 
 MECANISMO="cp '$RAIZ/tests/modelos/solver_mecanismo.txt' modelo.txt"
 BUENO="cp '$RAIZ/ejemplos/portico.txt' modelo.txt"
+ERRONEO="$BUENO; echo combo: MAL 1.0 VIBA >> modelo.txt"
 
 bash "$DRIVER" s "$VELMORA" modelo.txt -- \
     esperar:'OK$' pausa:0.5 captura:inicio cpu:3 \
     ejecutar:"$MECANISMO" tecla:F5 esperar:'no se puede resolver' pausa:1 captura:mecanismo \
     ejecutar:"rm modelo.txt" tecla:F5 esperar:'No se puede leer' pausa:1 captura:sinArchivo \
+    ejecutar:"$ERRONEO" tecla:F5 esperar:'nombra el caso VIBA' pausa:1 captura:errorDeDatos \
     ejecutar:"$BUENO" tecla:F5 esperar:'Num Nudos = 4' pausa:1 captura:bueno \
     escribir:"captura foto.png" pausa:1 tecla:Escape > s.log 2>&1
 rc=$?
@@ -36,6 +40,7 @@ fi
 [ "$(rojos inicio)" = 0 ] || falla "un modelo bueno muestra un fallo"
 [ "$(rojos mecanismo)" -gt 50 ] || falla "el mecanismo no se ve en rojo"
 [ "$(rojos sinArchivo)" -gt 50 ] || falla "el archivo que falta no se ve en rojo"
+[ "$(rojos errorDeDatos)" -gt 50 ] || falla "el error de datos no se ve en rojo"
 [ "$(rojos bueno)" = 0 ] || falla "el F5 bueno no borró el fallo"
 [ -f foto.png ] || falla "captura no escribió foto.png"
 [ "$(identify -format '%wx%h' foto.png 2>/dev/null)" = 1000x800 ] ||

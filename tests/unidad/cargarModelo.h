@@ -27,17 +27,21 @@ inline std::string cargarArchivo(const std::string& ruta) {
     return testing::internal::GetCapturedStdout();
 }
 
-// Writes contenido to a temporary file, loads it with cargarArchivo and
-// removes the file again.
-inline std::string cargarTexto(const std::string& contenido) {
+// Writes contenido to a new temporary file and returns its path.
+inline std::filesystem::path escribirTemporal(const std::string& contenido) {
     static std::atomic<int> contador{0};
     const std::filesystem::path ruta =
         std::filesystem::temp_directory_path() /
         ("velmora_modelo_" + std::to_string(getpid()) + "_" + std::to_string(contador++) + ".txt");
-    {
-        std::ofstream archivo(ruta);
-        archivo << contenido;
-    }
+    std::ofstream archivo(ruta);
+    archivo << contenido;
+    return ruta;
+}
+
+// Writes contenido to a temporary file, loads it with cargarArchivo and
+// removes the file again.
+inline std::string cargarTexto(const std::string& contenido) {
+    const std::filesystem::path ruta = escribirTemporal(contenido);
     const std::string salida = cargarArchivo(ruta.string());
     std::filesystem::remove(ruta);
     return salida;

@@ -266,15 +266,20 @@ TEST(Cargador, FilasDeTablasConNumerosInvalidosSeAvisanYSeOmiten) {
     }
 }
 
-// The map keeps the later row; the earlier node keeps the DOFs of its own
-// row, so no two nodes share degrees of freedom.
-TEST(Cargador, NumeroRepetidoSeAvisaYLaUltimaFilaLoConserva) {
+// A repeated number is an error naming both rows. The map keeps the later
+// row; the earlier node keeps the DOFs of its own row, so no two nodes share
+// degrees of freedom.
+TEST(Cargador, NumeroRepetidoEsUnErrorYLaUltimaFilaLoConserva) {
     const std::string salida =
         cargarTexto("nudos: 4 0 0 0 7 1 0 0 4 2 0 0\n"
                     "barras: 3 4 7 3 7 4\n"
                     "apoyo: 1 1 1 1 1 1 4\n");
-    EXPECT_TRUE(hayLineaCon(salida, {"Advertencia", "nudos:", "4", "repetido"})) << salida;
-    EXPECT_TRUE(hayLineaCon(salida, {"Advertencia", "barras:", "3", "repetido"})) << salida;
+    EXPECT_TRUE(hayLineaCon(salida, {"Error:", "nudos: el número 4 está en 2 filas, «4 0 0 0» y "
+                                               "«4 2 0 0»"}))
+        << salida;
+    EXPECT_TRUE(hayLineaCon(salida, {"Error:", "barras: el número 3 está en 2 filas, «3 4 7» y "
+                                               "«3 7 4»"}))
+        << salida;
     ASSERT_EQ(noNudos, 3);
     EXPECT_EQ(punteroNudos(4), 2);
     EXPECT_EQ(nudo[0].getGdl()(0), 1);

@@ -5,11 +5,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "analisis/analisisModal.h"
 #include "analisis/funcionSolve.h"
+#include "analisis/leerYResolver.h"
 #include "cargarModelo.h"
 
 namespace {
@@ -31,6 +33,7 @@ struct CasoMalo {
     int nudos;                          // nodes still loaded
     int barras;                         // members still loaded
     bool solucionValida;  // an empty model counts as solved: there is nothing to solve
+    bool rechazado = false;  // an error of input: loaded, reported, and not solved
 };
 
 std::string nudosEnUnaLinea(int n) {
@@ -58,10 +61,44 @@ const std::vector<CasoMalo>& casos() {
          {"nudos:", "e"}, 3, 2, true},
         {"NumeroDeNudoEnorme", kMarco + "nudos: 2000000000 0 0 0\n", {"nudos:", "2000000000"}, 3, 2, true},
         {"NumeroDeNudoNegativo", kMarco + "puntual: L 1 0 0 0 0 0 -4\n", {"puntual:", "-4"}, 3, 2, true},
-        {"NudoRepetido", "nudos: 1 0 0 0  2 0 0 3  3 4 0 3  3 4 0 3\n" + kMarco.substr(kMarco.find("barras:")),
-         {"3"}, 4, 2, false},
+        {"NudoRepetido", "nudos: 1 0 0 0  2 0 0 3  3 4 0 3  3 4 0 9\n" + kMarco.substr(kMarco.find("barras:")),
+         {"nudos: el número 3 está en 2 filas, «3 4 0 3» y «3 4 0 9»"}, 4, 2, false, true},
+        {"BarraRepetida", kMarco + "barras: 2 1 3\n",
+         {"barras: el número 2 está en 2 filas, «2 2 3» y «2 1 3»"}, 3, 3, false, true},
         // A second "barras:" block continues the member table.
-        {"BarraDeLongitudCero", kMarco + "barras: 3 3 3\n", {"la barra 3", "longitud 0"}, 3, 3, true},
+        {"BarraDeLongitudCero", kMarco + "barras: 3 3 3\n",
+         {"barras: la barra 3 une el nudo 3 consigo mismo: tiene longitud 0"}, 3, 3, false, true},
+        {"BarraEntreNudosEnElMismoPunto", kMarco + "nudos: 4 4 0 3\nbarras: 3 3 4\n",
+         {"la barra 3 va del nudo 3 al nudo 4, que están en el mismo punto (4, 0, 3): tiene longitud 0"},
+         4, 3, false, true},
+        {"ApoyoConCodigoNoBinario", kMarco + "apoyo: 2 0 0 -1 0 0  2\n",
+         {"el 3.º bloque apoyo: (nudo 2) tiene el código 2 en el desplazamiento X, el código -1 en el giro X",
+          "1 (fijo) o 0 (libre)"}, 3, 2, false, true},
+        {"ComboConCasoDesconocido", kMarco + "puntual: VIVA 0 0 -1 0 0 0  3\ncombo: C2 1.6 VIBA\n",
+         {"combo: la combinación C2 nombra el caso VIBA, que ningún bloque de carga define",
+          "los casos son L, VIVA", "¿quiso decir VIVA?"}, 3, 2, false, true},
+        {"ComboConCasoEnOtraMayuscula", kMarco + "combo: C2 1.6 l\n", {"el caso l", "¿quiso decir L?"},
+         3, 2, false, true},
+        {"ComboSinBloquesDeCarga", kMarco.substr(0, kMarco.find("puntual:")) + "combo: C1 1.0 L\n",
+         {"el caso L", "el archivo no tiene bloques de carga"}, 3, 2, false, true},
+        // Every load tag defines its case, also when none of its loads acts.
+        {"CasosDeCadaEtiquetaDeCarga",
+         kMarco + "pesoPropio: PP 0 0 -1\ntemperatura: T 1e-5 0.3 0.3 10 10 10 10  2\n"
+                  "desplazamientoImpuesto: S 0 0 -0.01 0 0 0  1\ndistribuidaParcial: Q 1 2 0 -1 0 0 -1 0  2\n"
+                  "combo: C2 1 PP 1 T 1 S 1 Q\n",
+         {}, 3, 2, true},
+        {"ComboConCasoDeBloquesRechazados", kMarco + "puntual: MALO 1 2\ncombo: C2 1.0 MALO\n",
+         {"Advertencia:", "la combinación C2 nombra el caso MALO, cuyos bloques de carga no se aplicaron"},
+         3, 2, true},
+        {"ComboConNumeroSueltoAntesDeOtraEtiqueta", kMarco + "combo: C2 1.2 L 1.5\ncombo: C3 2 L\n",
+         {"combo: la combinación C2 termina en el número 1.5, que no tiene caso de carga"}, 3, 2, true},
+        {"ComboConNumeroSueltoAlFinal", kMarco + "combo: C2 1.2 L 1.5",
+         {"la combinación C2 termina en el número 1.5"}, 3, 2, true},
+        {"BarraCargadaSinSeccion", kMarco + "barras: 3 1 3\ndistribuidaLocalY: L -5 -5  3\n",
+         {"Advertencia:", "barras: la barra 3 no tiene sección o material (E y poisson): queda fuera del "
+                          "análisis con sus cargas (casos L)"}, 3, 3, true},
+        {"EtiquetaConOtraMayuscula", kMarco + "distribuidaLocaly: L -2 -2  2\n",
+         {"¿quiso decir distribuidaLocalY:?"}, 3, 2, true},
         {"BarraConNudoInexistente", kMarco + "barras: 3 2 9\n", {"barras:", "9"}, 3, 2, true},
         {"CargaEnBarraInexistente", kMarco + "distribuidaLocalY: L -2 -2 7\n", {"distribuidaLocalY:", "7"}, 3, 2, true},
         {"ComboRepetidoYVacio", kMarco + "combo: C1 0.5 L\ncombo: VACIO fin\n", {"C1", "VACIO"}, 3, 2, true},
@@ -130,6 +167,9 @@ const std::vector<CasoMalo>& casos() {
           "barra 9 no existe"}, 3, 3, true},
         {"PesoPropioSinDireccion", kMarco + "pesoPropio: L 0 0 0\n", {"pesoPropio:", "(0, 0, 0)"}, 3, 2, true},
         {"PesoPropioIncompleto", kMarco + "pesoPropio: L 0 0\n", {"pesoPropio:", "necesita gx gy gz"}, 3, 2, true},
+        {"PesoPropioConLaGravedad", kMarco + "pesoPropio: PP 0 0 -9.81\ncombo: C2 1 PP\n",
+         {"Nota:", "pesoPropio: el bloque PP tiene |(gx, gy, gz)| = 9.81", "multiplican el peso específico"},
+         3, 2, true},
         {"SegundoOrdenConValorDesconocido", kMarco + "segundoOrden: 2\n",
          {"segundoOrden:", "el valor 2 no es 0 ni 1", "primer orden"}, 3, 2, true},
         {"SegundoOrdenSinValor", kMarco + "segundoOrden: si\n",
@@ -146,13 +186,22 @@ const std::vector<CasoMalo>& casos() {
 
 class EntradaMala : public testing::TestWithParam<CasoMalo> {};
 
+// Loads and solves the model as the program does, and returns what it printed.
+std::string leerYResolverTexto(const std::string& contenido) {
+    const std::filesystem::path ruta = escribirTemporal(contenido);
+    nudo.clear();
+    barra.clear();
+    nombreArchivo = ruta.string();
+    testing::internal::CaptureStdout();
+    leerYResolver();
+    const std::string salida = testing::internal::GetCapturedStdout();
+    std::filesystem::remove(ruta);
+    return salida;
+}
+
 TEST_P(EntradaMala, SeInformaYSeSigue) {
     const CasoMalo& caso = GetParam();
-    std::string salida = cargarTexto(caso.contenido);
-    testing::internal::CaptureStdout();
-    funcionSolve();
-    funcionModal();
-    salida += testing::internal::GetCapturedStdout();
+    const std::string salida = leerYResolverTexto(caso.contenido);
 
     for (const std::string& m : caso.mensajes) {
         EXPECT_NE(salida.find(m), std::string::npos) << "falta \"" << m << "\" en:\n" << salida;
@@ -160,10 +209,74 @@ TEST_P(EntradaMala, SeInformaYSeSigue) {
     EXPECT_EQ(noNudos, caso.nudos) << salida;
     EXPECT_EQ(noBarras, caso.barras) << salida;
     EXPECT_EQ(getSolucionValida(), caso.solucionValida) << salida;
+    // An error of input is the loader's "Error:" line, and the solver, which
+    // does not run, says nothing after it.
+    EXPECT_EQ(getResultadoAnalisis().admitido, !caso.rechazado) << salida;
+    EXPECT_EQ(salida.find("Error: " + nombreArchivo + ": ") != std::string::npos, caso.rechazado)
+        << salida;
+    if (caso.rechazado) {
+        EXPECT_EQ(salida.find("no se puede resolver"), std::string::npos) << salida;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabla, EntradaMala, testing::ValuesIn(casos()),
                          [](const testing::TestParamInfo<CasoMalo>& i) { return std::string(i.param.nombre); });
+
+// A member without section or material leaves the analysis with its loads:
+// the frame moves exactly as without the member's load, its own internal
+// forces are zero everywhere, and one warning says so (not the member's own
+// unprefixed line).
+TEST(BarraSinSeccion, SusCargasNoLleganALosNudosNiASusDiagramas) {
+    const std::string sinCarga = kMarco + "barras: 3 1 3\n";
+    leerYResolverTexto(sinCarga);
+    ASSERT_TRUE(getSolucionValida());
+    Eigen::MatrixXd esperado(6, 3);
+    for (int k = 0; k < 3; ++k)
+        esperado.col(k) << nudo[k].getDesplazamientoX(0), nudo[k].getDesplazamientoY(0),
+            nudo[k].getDesplazamientoZ(0), nudo[k].getGiroX(0), nudo[k].getGiroY(0),
+            nudo[k].getGiroZ(0);
+    const std::string salida = leerYResolverTexto(
+        sinCarga + "distribuidaLocalY: L -5 -5  3\npuntualBarra: L 2 0 -7 0 0 0 0  3\n");
+    ASSERT_TRUE(getSolucionValida()) << salida;
+    EXPECT_EQ(salida.find("No están definidas"), std::string::npos) << salida;
+    for (int k = 0; k < 3; ++k) {
+        const Eigen::VectorXd d = (Eigen::VectorXd(6) << nudo[k].getDesplazamientoX(0),
+                                   nudo[k].getDesplazamientoY(0), nudo[k].getDesplazamientoZ(0),
+                                   nudo[k].getGiroX(0), nudo[k].getGiroY(0), nudo[k].getGiroZ(0))
+                                      .finished();
+        EXPECT_EQ(d, esperado.col(k)) << "nudo " << k + 1;
+    }
+    objBarra3d& b = barra[2];
+    for (const Esfuerzo e : {Esfuerzo::N, Esfuerzo::Vy, Esfuerzo::Vz, Esfuerzo::T, Esfuerzo::My,
+                             Esfuerzo::Mz})
+        for (const double x : {0.0, 1.0, 2.0, b.getLongitud()})
+            EXPECT_EQ(b.getSolicitacion(0, e, x), 0.0) << static_cast<int>(e) << " en " << x;
+}
+
+// E in MPa with forces in kN and lengths in m: a 5 m cantilever 0.3 x 0.5
+// under 10 at its tip deflects PL^3/3EI = 10 125 / (3 30000 0.003125) =
+// 4.444 m, 0.889 of its length, and is solved all the same; a note names the
+// combination, the node and the ratio. With E in kN/m2 (3e7) the deflection
+// is a thousand times smaller and nothing is said.
+TEST(UnidadesDudosas, TraslacionMayorQueUnDecimoDelModelo) {
+    const double P = 10, L = 5, I = 0.3 * 0.5 * 0.5 * 0.5 / 12;
+    for (const double E : {3e4, 3e7}) {
+        SCOPED_TRACE(E);
+        std::ostringstream modelo;
+        modelo << "nudos: 1 0 0 0  2 5 0 0\nbarras: 1 1 2\napoyo: 1 1 1 1 1 1  1\n"
+               << "seccionRectangular: V 0.3 0.5 " << E << " 0.2 0  1\n"
+               << "puntual: L 0 0 -" << P << " 0 0 0  2\ncombo: SERV 1 L\n";
+        const std::string salida = leerYResolverTexto(modelo.str());
+        ASSERT_TRUE(getSolucionValida()) << salida;
+        const double flecha = P * L * L * L / (3 * E * I);
+        EXPECT_NEAR(nudo[1].getDesplazamientoZ(0), -flecha, 1e-9 * flecha);
+        const std::string nota = "Nota: " + nombreArchivo +
+                                 ": la combinación SERV traslada el nudo 2 4.44, 0.889 veces la "
+                                 "mayor dimensión del modelo (5)";
+        EXPECT_EQ(salida.find(nota) != std::string::npos, flecha > 0.1 * L) << salida;
+        EXPECT_EQ(salida.find("revise las unidades") != std::string::npos, flecha > 0.1 * L);
+    }
+}
 
 // A million nodes written on one line load in linear time and memory.
 TEST(EntradaGrande, MillonDeNudosEnUnaLinea) {

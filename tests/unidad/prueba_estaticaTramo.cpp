@@ -230,10 +230,12 @@ INSTANTIATE_TEST_SUITE_P(Casos, Temperatura, testing::ValuesIn(casosTermicos),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 // Every new block, read into the member along +Y (local x = +Y, y = +Z, z = +X)
-// with a combination factor of 2: the global ones turned to local components.
+// with a combination factor of 2: the global ones turned to local components
+// (the member has a section: one without it leaves the analysis with its loads).
 TEST(CargadorTramo, CadaBloqueLlegaALaBarraEnEjesLocales) {
     cargarTexto(
         "nudos: 1 0 0 0  2 0 4 0\nbarras: 5 1 2\n"
+        "seccionRectangular: R 0.3 0.5 2e7 0.2 0  5\n"
         "puntualBarra: D 1.5  1 2 3  4 5 6  5\n"
         "puntualBarraGlobal: D 2.5  1 2 3  4 5 6  5\n"
         "distribuidaParcial: D 1 3  1 2 3  4 5 6  5\n"

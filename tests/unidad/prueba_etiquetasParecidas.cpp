@@ -30,7 +30,8 @@ TEST(EtiquetasParecidas, DistanciaDeEdicion) {
 }
 
 // Within two edits of a tag: one warning naming the word and the closest tag
-// (the first of the list when two are as close). Tags themselves, words
+// (one that differs only in letter case first, then the first of the list
+// when two are as close). Tags themselves, words
 // further away and capitalised headings ("Barras:") say nothing.
 TEST(EtiquetasParecidas, AvisoUnaVezPorPalabraConLaEtiquetaMasCercana) {
     struct Caso {
@@ -41,6 +42,7 @@ TEST(EtiquetasParecidas, AvisoUnaVezPorPalabraConLaEtiquetaMasCercana) {
         {"liberaciones:", "liberacion:"},
         {"resortes:", "resorte:"},
         {"escalaMx:", "escalaMy:"},
+        {"distribuidaLocaly:", "distribuidaLocalY:"},
         {"Barras:", ""},
         {"combo:", ""},
         {"comentario:", ""},

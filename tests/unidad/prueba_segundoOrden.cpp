@@ -189,6 +189,40 @@ TEST(ColumnaArticulada, AmplificacionDeLaFlechaLateral) {
     }
 }
 
+// A pinned column in one cubic piece cannot bow between its ends: it buckles
+// at 12 EI/L^2, not at Euler's pi^2 EI/L^2 (Timoshenko and Gere, ch. 2), and
+// between the two it converges to a result it would not reach. Above its own
+// Euler load the member is named with N and that load, per combination; below
+// it, nothing. In eight pieces each one's own Euler load is 64 times higher.
+TEST(ColumnaArticulada, UnaPiezaSobreSuCargaDeEulerSeAvisa) {
+    const double L = 10, Pcr = pi * pi * EI / (L * L);
+    std::ostringstream euler;
+    euler << Pcr;
+    const std::string aviso = "la barra 1 tiene N = ";
+    const struct {
+        int piezas;
+        double P;
+        bool avisa;
+    } casos[] = {{1, 1.05 * Pcr, true}, {1, 0.9 * Pcr, false}, {8, 0.9 * Pcr, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.piezas) + " piezas, P/Pcr = " + std::to_string(c.P / Pcr));
+        const std::string salida = resolverTexto(columna(L, c.piezas, {{"C", c.P, 0}}));
+        ASSERT_TRUE(getSolucionValida()) << salida;
+        ASSERT_TRUE(combinacionConResultados(0)) << salida;
+        EXPECT_EQ(salida.find("π²·E·I/L²") != std::string::npos, c.avisa) << salida;
+        if (!c.avisa) continue;
+        std::ostringstream N;
+        N << -c.P;
+        EXPECT_NE(salida.find("Advertencia: "), std::string::npos) << salida;
+        EXPECT_NE(salida.find("segundoOrden: la combinación C: " + aviso + N.str() +
+                              ", una compresión mayor que su carga de Euler π²·E·I/L² = " +
+                              euler.str()),
+                  std::string::npos)
+            << salida;
+        EXPECT_NE(salida.find("divídala en varias barras"), std::string::npos) << salida;
+    }
+}
+
 // Just past the critical load the stiffness stops being positive definite:
 // the combination is reported as buckled, by name, and keeps no results; the
 // one below the critical load beside it is solved as usual.
@@ -329,7 +363,7 @@ TEST(SegundoOrdenPorLotes, LaCombinacionPandeadaNoTieneFilas) {
     OpcionesResultados op;
     op.carpeta = (carpeta / "tablas").string();
     testing::internal::CaptureStdout();
-    const int estado = funcionResultados(op);
+    const int estado = funcionResultados(op, true);
     const std::string salida = testing::internal::GetCapturedStdout();
     EXPECT_EQ(estado, salidaSinSegundoOrden) << salida;
     for (const char* tabla : {"desplazamientos.csv", "fuerzasExtremos.csv", "solicitaciones.csv"}) {

@@ -88,8 +88,11 @@ TEST(FallosVisibles, ElMensajeDelFalloQuedaParaLaVentana) {
         bool fallido;
         const char* primeraLinea;  // beginning of the first line of the message
     };
+    const std::string conCasoDesconocido = std::string(kPortico) + "combo: ELS 1.0 d\n";
     const std::vector<Caso> casos = {
         {"mecanismo", textoMecanismo.c_str(), true, "Error: la estructura de"},
+        // An error of input: the loader's line, and nothing solved.
+        {"caso desconocido", conCasoDesconocido.c_str(), true, "Error: "},
         {"sin archivo", nullptr, true, "No se puede leer el archivo de datos"},
         {"portico", kPortico, false, nullptr},
     };
@@ -106,6 +109,9 @@ TEST(FallosVisibles, ElMensajeDelFalloQuedaParaLaVentana) {
         ASSERT_FALSE(m.empty());
         EXPECT_LE(m.size(), 6u);
         EXPECT_EQ(m[0].rfind(c.primeraLinea, 0), 0u) << m[0];
+        EXPECT_EQ(r.admitido, salida.find("combo: la combinación ELS nombra el caso d") ==
+                                  std::string::npos)
+            << salida;
         // Every kept line was printed as it is.
         for (const std::string& l : m) EXPECT_NE(salida.find(l), std::string::npos) << l;
     }
