@@ -253,16 +253,16 @@ TEST(ColumnaArticulada, ConDeformacionPorCortantePandeaSegunEngesser) {
 }
 
 // The pinned column with its twist held at both ends and a torque Mt at
-// midheight. Compression pulls on the fibres, tilted by the twist, with
-// N Ip / A per unit twist rate (Ip = Iy + Iz), which each half's torsional
-// stiffness G J / (L/2) loses: the column twists off at
+// midheight. The compression P acting on the fibres that the twist tilts
+// takes P Ip / A (Ip = Iy + Iz) off the G J of each half, whose torsional
+// stiffness is (G J - P Ip / A) / (L/2): the column twists off at
 //   Ncr,T = G J A / Ip
-// (Timoshenko and Gere, ch. 5, warping neglected), and the twist grows as
+// (Timoshenko and Gere, ch. 5, warping neglected), and the midheight twist is
 // Mt L / (4 G J) / (1 - P / Ncr,T). The members twist linearly, as the exact
 // column does, so both hold to rounding for any division. An open section
-// (J = Ip / 400, as a rolled steel shape) twists off at a quarter of its
-// flexural load, also with shear deformation; a closed one (J = Ip) twists
-// off only at G A and buckles by bending first, at pi^2 EI / L^2.
+// (J = Ip / 400, a thin-walled shape) twists off at a quarter of its flexural
+// load, also with shear deformation; a closed one (J = Ip) twists off only at
+// G A and buckles by bending first, at pi^2 EI / L^2.
 TEST(ColumnaArticulada, SeccionAbiertaPandeaPorTorsion) {
     const double L = 10, Mt = 1e-4, G = E / 2.5, Ip = 2 * I, Pe = pi * pi * EI / (L * L);
     const int n = 8;
