@@ -2,14 +2,17 @@
 // Consistent: the Euler-Bernoulli shape functions of the stiffness with the
 // section's rotatory inertia and its torsional inertia (Przemieniecki, Theory
 // of Matrix Structural Analysis, 11.3). Lumped: half the member on each end.
+// A twisting section turns its whole area about the axis: its inertia is
+// rho Ip, Ip = Iy + Iz, not rho J (J, the torsion constant, is Ip only for a
+// circle and a hundredth of it for an open steel section).
 #include "elementos/objBarra3d.h"
 
 namespace {
 
 // rho A L / 420 [156 22L 54 -13L ...] in each bending plane, rho A L (1/3, 1/6)
-// axially and rho J L (1/3, 1/6) in torsion, written with the common factor
+// axially and rho Ip L (1/3, 1/6) in torsion, written with the common factor
 // rho L / 420.
-Eigen::MatrixXd masaTraslacion(double A, double J, double L) {
+Eigen::MatrixXd masaTraslacion(double A, double Ip, double L) {
     const double L2 = L * L;
     // Iz's plane (v, thz) and Iy's plane (w, thy) differ in the sign of the
     // translation-rotation couplings, as in the stiffness: dw/dx = -thy.
@@ -18,13 +21,13 @@ Eigen::MatrixXd masaTraslacion(double A, double J, double L) {
     m <<  140*A,  0,        0,        0,      0,         0,         70*A,   0,        0,        0,      0,         0,
           0,      156*A,    0,        0,      0,         22*L*A,    0,      54*A,     0,        0,      0,         -13*L*A,
           0,      0,        156*A,    0,      -22*L*A,   0,         0,      0,        54*A,     0,      13*L*A,    0,
-          0,      0,        0,        140*J,  0,         0,         0,      0,        0,        70*J,   0,         0,
+          0,      0,        0,        140*Ip, 0,         0,         0,      0,        0,        70*Ip,  0,         0,
           0,      0,        -22*L*A,  0,      4*L2*A,    0,         0,      0,        -13*L*A,  0,      -3*L2*A,   0,
           0,      22*L*A,   0,        0,      0,         4*L2*A,    0,      13*L*A,   0,        0,      0,         -3*L2*A,
           70*A,   0,        0,        0,      0,         0,         140*A,  0,        0,        0,      0,         0,
           0,      54*A,     0,        0,      0,         13*L*A,    0,      156*A,    0,        0,      0,         -22*L*A,
           0,      0,        54*A,     0,      -13*L*A,   0,         0,      0,        156*A,    0,      22*L*A,    0,
-          0,      0,        0,        70*J,   0,         0,         0,      0,        0,        140*J,  0,         0,
+          0,      0,        0,        70*Ip,  0,         0,         0,      0,        0,        140*Ip, 0,         0,
           0,      0,        13*L*A,   0,      -3*L2*A,   0,         0,      0,        22*L*A,   0,      4*L2*A,    0,
           0,      -13*L*A,  0,        0,      0,         -3*L2*A,   0,      -22*L*A,  0,        0,      0,         4*L2*A;
     return m * (L / 420);
@@ -53,12 +56,12 @@ Eigen::MatrixXd masaGiroSeccion(double Iy, double Iz, double L) {
 }
 
 // Half the member's mass on each end's translations and half its rotary
-// inertias on each end's rotations: J about x, Iy about y, Iz about z.
-Eigen::MatrixXd masaConcentrada(double A, double Iy, double Iz, double J, double L) {
+// inertias on each end's rotations: Ip about x, Iy about y, Iz about z.
+Eigen::MatrixXd masaConcentrada(double A, double Iy, double Iz, double Ip, double L) {
     Eigen::VectorXd d(12);
-    //   u  v  w  thx thy thz  (start, then end)
-    d << A, A, A, J,  Iy, Iz,
-         A, A, A, J,  Iy, Iz;
+    //   u  v  w  thx  thy thz  (start, then end)
+    d << A, A, A, Ip,  Iy, Iz,
+         A, A, A, Ip,  Iy, Iz;
     return Eigen::MatrixXd(d.asDiagonal()) * (L / 2);
 }
 
@@ -69,8 +72,8 @@ Eigen::MatrixXd objBarra3d::getMasaLocal(double g, TipoMasa tipo) const {
     if (!hecho(estSeccion) || longitud == 0) return Eigen::MatrixXd::Zero(12, 12);
     const double rho = pesoEspecifico / g;
     const double L = longitud;
-    if (tipo == TipoMasa::concentrada) return rho * masaConcentrada(A, Iy, Iz, J, L);
-    return rho * (masaTraslacion(A, J, L) + masaGiroSeccion(Iy, Iz, L));
+    if (tipo == TipoMasa::concentrada) return rho * masaConcentrada(A, Iy, Iz, getIp(), L);
+    return rho * (masaTraslacion(A, getIp(), L) + masaGiroSeccion(Iy, Iz, L));
 }
 
 // Tt M T, turned with the same 3 x 3 blocks as the stiffness: (Tt (Tt M)^T)^T.

@@ -85,6 +85,10 @@ public:
     double getModE() const;
     double getModG() const;
     double getModJ() const;
+    // Polar moment of the section about its axis: what turns with a twist
+    // (rotary inertia, the axial force's pull on twisted fibres). J, the
+    // torsion constant of the stiffness, equals it only for a circle.
+    double getIp() const;
 
     // --- shear deformation (Timoshenko) ---
     // Effective shear areas for shear along local y (bending in the x-y plane,

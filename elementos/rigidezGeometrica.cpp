@@ -12,6 +12,12 @@
 //   -L^2/30 -> -L^2 (1/30 + phi/6 + phi^2/12) / (1 + phi)^2
 // Both forms turn a rigid rotation of the member into the rotated axial force
 // alone, which the tests check.
+// In torsion the axial stress N / A on a fibre at distance r from the axis,
+// tilted by r dthx/dx, gives N Ip / (A L) [1 -1; -1 1] with Ip = Iy + Iz
+// (the Wagner term of a doubly symmetric section, as in McGuire, Gallagher and
+// Ziemian's 3D geometric stiffness), not the torsion constant J: a compressed
+// column twists off at N = G J A / Ip (warping neglected). The twist is linear
+// along the Timoshenko member too, so phi does not enter this term.
 #include "elementos/rigidezGeometrica.h"
 
 namespace {
@@ -30,14 +36,14 @@ Plano plano(double N, double L, double phi) {
 
 }  // namespace
 
-Eigen::MatrixXd rigidezGeometrica(double N, double L, double jSobreA, double phiY,
+Eigen::MatrixXd rigidezGeometrica(double N, double L, double ipSobreA, double phiY,
                                   double phiZ) {
     if (L == 0) return Eigen::MatrixXd::Zero(12, 12);
     // x-y plane (v, thz) with phiY; x-z plane (w, thy) with phiZ, whose w-thy
     // couplings change sign because dw/dx = -thy while dv/dx = +thz.
     const Plano y = plano(N, L, phiY);
     const Plano z = plano(N, L, phiZ);
-    const double t = N * jSobreA / L;  // torsion: the axial force on the twisted fibres
+    const double t = N * ipSobreA / L;  // torsion: the axial force on the twisted fibres
     Eigen::MatrixXd k(12, 12);
     //   u1 v1    w1    thx1 thy1  thz1  u2 v2    w2    thx2 thy2  thz2
     k << 0, 0,    0,    0,   0,    0,    0, 0,    0,    0,   0,    0,     // u1

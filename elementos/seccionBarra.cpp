@@ -65,3 +65,4 @@ double objBarra3d::getIz() const { return Iz; }
 double objBarra3d::getModE() const { return E; }
 double objBarra3d::getModG() const { return G; }
 double objBarra3d::getModJ() const { return J; }
+double objBarra3d::getIp() const { return Iy + Iz; }

@@ -9,8 +9,8 @@
 Eigen::MatrixXd objBarra3d::matrizKg(double N) const {
     // With shear deformation (areasCortante:) the shape functions are the
     // Timoshenko ones of each plane; without it both phi are 0.
-    const double jSobreA = A > 0 ? J / A : 0.0;
-    return rigidezGeometrica(N, longitud, jSobreA, getPhiY(), getPhiZ());
+    const double ipSobreA = A > 0 ? getIp() / A : 0.0;
+    return rigidezGeometrica(N, longitud, ipSobreA, getPhiY(), getPhiZ());
 }
 
 // A member that cannot be stiff (no section, material or length) stays

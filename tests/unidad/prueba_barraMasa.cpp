@@ -84,14 +84,16 @@ void PrintTo(const CasoGiroRigido& c, std::ostream* os) { *os << c.nombre; }
 // Member along +X of length L; a unit turn about a local axis through the
 // start node. Consistent: the shape functions hold the linear field exactly,
 // integral of rho A x^2 = rho A L^3 / 3 plus the sections' own turning, rho I L
-// (rho J L about x). Lumped: the far end's rho A L / 2 at distance L, and the
-// halves of the rotary inertia at both ends.
-constexpr double L = 3;
+// (about x every fibre turns at its distance r from the axis: rho Ip L with
+// Ip = integral of r^2 dA = Iy + Iz, which is not the torsion constant J).
+// Lumped: the far end's rho A L / 2 at distance L, and the halves of the
+// rotary inertia at both ends.
+constexpr double L = 3, Ip = Iy + Iz;
 const CasoGiroRigido girosRigidos[] = {
-    {"consistente_torsion", TipoMasa::consistente, 0, rho * Jt * L},
+    {"consistente_torsion", TipoMasa::consistente, 0, rho * Ip * L},
     {"consistente_en_plano_xz", TipoMasa::consistente, 1, rho * A * L * L * L / 3 + rho * Iy * L},
     {"consistente_en_plano_xy", TipoMasa::consistente, 2, rho * A * L * L * L / 3 + rho * Iz * L},
-    {"concentrada_torsion", TipoMasa::concentrada, 0, rho * Jt * L},
+    {"concentrada_torsion", TipoMasa::concentrada, 0, rho * Ip * L},
     {"concentrada_en_plano_xz", TipoMasa::concentrada, 1, rho * A * L * L * L / 2 + rho * Iy * L},
     {"concentrada_en_plano_xy", TipoMasa::concentrada, 2, rho * A * L * L * L / 2 + rho * Iz * L},
 };
@@ -123,7 +125,8 @@ TEST(MasaLocal, EntradasDeLaMatrizConsistente) {
     EXPECT_NEAR(m(2, 4), -(rho * A * L * L * 11 / 210 + rho * Iy / 10), 1e-15);
     EXPECT_NEAR(m(5, 11), -rho * A * L * L * L / 140 - rho * Iz * L / 30, 1e-15);
     EXPECT_NEAR(m(0, 6), rho * A * L / 6, 1e-15);
-    EXPECT_NEAR(m(3, 9), rho * Jt * L / 6, 1e-15);
+    EXPECT_NEAR(m(3, 3), rho * Ip * L / 3, 1e-15);
+    EXPECT_NEAR(m(3, 9), rho * Ip * L / 6, 1e-15);
 }
 
 TEST(MasaLocal, SinSeccionNoTieneMasa) {

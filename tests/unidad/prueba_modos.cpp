@@ -131,6 +131,60 @@ TEST_P(VigaQueVibra, FrecuenciasConvergenAlValorExactoAlDividirLaViga) {
 INSTANTIATE_TEST_SUITE_P(Casos, VigaQueVibra, testing::ValuesIn(vigas),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+// A shaft of length Lt fixed at one end, every DOF but the twist held: its
+// first mode is the quarter wave of G J theta'' = rho Ip d2theta/dt2 with one
+// end fixed and one free, f = sqrt(G J / (rho Ip)) / (4 Lt): the section's
+// polar moment Ip = Iy + Iz turns with the twist and J resists it. For the
+// 0.3 x 0.5 rectangle J is 0.66 Ip (Roark's torsion constant of the
+// rectangle); for a circle J = Ip and the frequency is the section-free
+// sqrt(G / rho) / (4 Lt). The members twist linearly: the consistent mass
+// converges from above and the lumped one from below, the error falling about
+// four times when the members halve.
+TEST(EjeQueGira, PrimeraFrecuenciaDeTorsionConElMomentoPolar) {
+    const double Lt = 5, Ec = 2.1e7, nuc = 0.2, pesoc = 24, G = Ec / (2 * (1 + nuc));
+    const double rho = pesoc / g, b = 0.3, h = 0.5, r = b / h;
+    const struct {
+        const char* nombre;
+        std::string seccion;
+        double J, Ip;
+    } secciones[] = {
+        {"rectangular_0.3x0.5",
+         "seccionRectangular: R " + numero(b) + ' ' + numero(h),
+         h * b * b * b * (1.0 / 3 - 0.21 * r * (1 - r * r * r * r / 12)),
+         b * h * (b * b + h * h) / 12},
+        {"circular", "seccionGenerica: C 0.05 2e-4 2e-4 4e-4", 4e-4, 4e-4},
+    };
+    for (const auto& s : secciones) {
+        const double exacta = std::sqrt(G * s.J / (rho * s.Ip)) / (4 * Lt);
+        for (const int tipo : {1, 0}) {
+            double errorAnterior = 1;
+            for (const int n : {4, 8, 16}) {
+                SCOPED_TRACE(std::string(s.nombre) + " tipo " + std::to_string(tipo) + ", " +
+                             std::to_string(n) + " barras");
+                std::ostringstream t;
+                t << "nudos:";
+                for (int i = 0; i <= n; ++i) t << ' ' << i + 1 << ' ' << numero(Lt * i / n) << " 0 0";
+                t << "\nbarras:";
+                for (int i = 1; i <= n; ++i) t << ' ' << i << ' ' << i << ' ' << i + 1;
+                t << '\n' << s.seccion << ' ' << Ec << ' ' << nuc << ' ' << pesoc;
+                for (int i = 1; i <= n; ++i) t << ' ' << i;
+                t << "\napoyo: 1 1 1 0 1 1";
+                for (int i = 2; i <= n + 1; ++i) t << ' ' << i;
+                t << "\napoyo: 1 1 1 1 1 1  1\nmodos: 1 " << g << ' ' << tipo << '\n';
+                const std::string salida = modosDe(t.str());
+                ASSERT_TRUE(resultadosModales.calculados) << salida;
+                const double error = (resultadosModales.frecuencias(0) - exacta) / exacta;
+                EXPECT_GT(error * (tipo == 1 ? 1 : -1), 0);
+                EXPECT_LT(std::abs(error), std::abs(errorAnterior) / 3.5);
+                if (n == 16) {
+                    EXPECT_LT(std::abs(error), 1e-3);  // within 1 % with room
+                }
+                errorAnterior = error;
+            }
+        }
+    }
+}
+
 // A free beam first moves as a rigid body in six ways at zero frequency, then
 // bends in its weaker plane (Iy) and its stronger one (Iz) with the free-free
 // beta L = 4.7300 (Blevins, table 8-1).

@@ -1,9 +1,10 @@
 // Second-order (P-Delta) analysis against the closed forms of the beam-column
 // (Timoshenko and Gere, Theory of Elastic Stability, 2nd ed., ch. 1): a pinned
 // column under compression or tension and a midheight lateral load, its
-// buckling past pi^2 EI / L^2, a sway portal whose columns are fixed-guided
-// beam-columns, statics of every node and member in the deformed state, and
-// the batch mode's handling of a buckled combination.
+// buckling past pi^2 EI / L^2, its twisting off first when its section is
+// open, a sway portal whose columns are fixed-guided beam-columns, statics of
+// every node and member in the deformed state, and the batch mode's handling
+// of a buckled combination.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,11 +29,12 @@ const double pi = std::acos(-1.0);
 // Equal inertias: the column's plane of bending does not depend on its axes.
 const double E = 200, A = 0.5, I = 0.02, J = 0.01, EI = E * I;
 
-std::string seccion(const std::string& barras, double inercia = I, double area = A) {
+std::string seccion(const std::string& barras, double inercia = I, double area = A,
+                    double torsion = J) {
     std::ostringstream t;
     t.precision(17);
-    t << "seccionGenerica: S " << area << ' ' << inercia << ' ' << inercia << ' ' << J << ' ' << E
-      << " 0.25 0 " << barras << "\n";
+    t << "seccionGenerica: S " << area << ' ' << inercia << ' ' << inercia << ' ' << torsion
+      << ' ' << E << " 0.25 0 " << barras << "\n";
     return t.str();
 }
 
@@ -43,28 +45,30 @@ std::string listaBarras(int desde, int hasta) {
 }
 
 // Column along Z of height L in n members (n even), node i at z = (i - 1) L / n.
-// Pinned at both ends: by its supports, by fixed supports with the members'
-// bending rotations released at the two ends, or with the top held across by
-// springs far stiffer than the column; with areaCortante > 0 its members
-// deform in shear (both shear areas). The top slides along Z under
-// the axial load P (compression positive) of each combination; Q pushes the
-// midheight node along X.
+// Pinned at both ends: by its supports (which hold its twist at both ends), by
+// fixed supports with the members' bending rotations released at the two
+// ends, or with the top held across by springs far stiffer than the column;
+// with areaCortante > 0 its members deform in shear (both shear areas), and
+// torsion is the torsion constant J of its section. The top slides along Z
+// under the axial load P (compression positive) of each combination; Q pushes
+// the midheight node along X and Mt twists it about Z.
 struct Combinacion {
     const char* nombre;
-    double P, Q;
+    double P, Q, Mt = 0;
 };
 
 enum class Articulacion { apoyos, liberaciones, resortes };
 
 std::string columna(double L, int n, const std::vector<Combinacion>& combos,
-                    Articulacion articulacion = Articulacion::apoyos, double areaCortante = 0) {
+                    Articulacion articulacion = Articulacion::apoyos, double areaCortante = 0,
+                    double torsion = J) {
     std::ostringstream t;
     t.precision(17);
     t << "segundoOrden: 1\nnudos:";
     for (int i = 1; i <= n + 1; ++i) t << ' ' << i << " 0 0 " << L * (i - 1) / n;
     t << "\nbarras:";
     for (int i = 1; i <= n; ++i) t << ' ' << i << ' ' << i << ' ' << i + 1;
-    t << "\n" << seccion(listaBarras(1, n));
+    t << "\n" << seccion(listaBarras(1, n), I, A, torsion);
     if (areaCortante > 0)
         t << "areasCortante: " << areaCortante << ' ' << areaCortante << listaBarras(1, n) << "\n";
     if (articulacion == Articulacion::liberaciones) {
@@ -74,11 +78,12 @@ std::string columna(double L, int n, const std::vector<Combinacion>& combos,
     } else if (articulacion == Articulacion::resortes) {
         t << "apoyo: 1 1 1 0 0 1  1\nresorte: 1e8 1e8 0 0 0 0  " << n + 1 << "\n";
     } else {
-        t << "apoyo: 1 1 1 0 0 1  1\napoyo: 1 1 0 0 0 0  " << n + 1 << "\n";
+        t << "apoyo: 1 1 1 0 0 1  1\napoyo: 1 1 0 0 0 1  " << n + 1 << "\n";
     }
     for (const Combinacion& c : combos) {
         t << "puntual: P" << c.nombre << " 0 0 " << -c.P << " 0 0 0  " << n + 1 << "\n"
-          << "puntual: Q" << c.nombre << ' ' << c.Q << " 0 0 0 0 0  " << n / 2 + 1 << "\n"
+          << "puntual: Q" << c.nombre << ' ' << c.Q << " 0 0 0 0 " << c.Mt << "  " << n / 2 + 1
+          << "\n"
           << "combo: " << c.nombre << " 1 P" << c.nombre << " 1 Q" << c.nombre << "\n";
     }
     return t.str();
@@ -138,14 +143,16 @@ TEST(RigidezGeometrica, UnGiroRigidoSoloGiraElAxil) {
         esperadoY(8) = -N * theta;
         EXPECT_LT((k * giroZ - esperadoZ).cwiseAbs().maxCoeff(), 1e-15) << phi[0];
         EXPECT_LT((k * giroY - esperadoY).cwiseAbs().maxCoeff(), 1e-15) << phi[1];
+        // The twist is linear in both members: N Ip / (A L) whatever phi.
+        EXPECT_NEAR(k(3, 3), N * 0.02 / L, 1e-15);
+        EXPECT_NEAR(k(3, 9), -N * 0.02 / L, 1e-15);
     }
-    // The Euler-Bernoulli entries per plane and the torsional term N J / (A L).
+    // The Euler-Bernoulli entries per plane and the torsional term N Ip / (A L).
     const Eigen::MatrixXd k = rigidezGeometrica(N, L, 0.02, 0, 0);
     EXPECT_NEAR(k(1, 1), 6 * N / (5 * L), 1e-15);
     EXPECT_NEAR(k(1, 5), N / 10, 1e-15);
     EXPECT_NEAR(k(5, 5), 2 * N * L / 15, 1e-15);
     EXPECT_NEAR(k(5, 11), -N * L / 30, 1e-15);
-    EXPECT_NEAR(k(3, 3), N * 0.02 / L, 1e-15);
 }
 
 // Lateral midheight deflection of the pinned column: compression amplifies it
@@ -277,6 +284,50 @@ TEST(ColumnaArticulada, ConDeformacionPorCortantePandeaSegunEngesser) {
     EXPECT_TRUE(combinacionConResultados(4));
     EXPECT_FALSE(combinacionConResultados(5));
     EXPECT_NE(salida.find("la combinación Encima pandea"), std::string::npos) << salida;
+}
+
+// The pinned column with its twist held at both ends and a torque Mt at
+// midheight. The compression P acting on the fibres that the twist tilts
+// takes P Ip / A (Ip = Iy + Iz) off the G J of each half, whose torsional
+// stiffness is (G J - P Ip / A) / (L/2): the column twists off at
+//   Ncr,T = G J A / Ip
+// (Timoshenko and Gere, ch. 5, warping neglected), and the midheight twist is
+// Mt L / (4 G J) / (1 - P / Ncr,T). The members twist linearly, as the exact
+// column does, so both hold to rounding for any division. An open section
+// (J = Ip / 400, a thin-walled shape) twists off at a quarter of its flexural
+// load, also with shear deformation; a closed one (J = Ip) twists off only at
+// G A and buckles by bending first, at pi^2 EI / L^2.
+TEST(ColumnaArticulada, SeccionAbiertaPandeaPorTorsion) {
+    const double L = 10, Mt = 1e-4, G = E / 2.5, Ip = 2 * I, Pe = pi * pi * EI / (L * L);
+    const int n = 8;
+    const struct {
+        const char* nombre;
+        double torsion, areaCortante, critica;  // critica: the lowest critical load
+    } secciones[] = {
+        {"abierta", Ip / 400, 0, G * (Ip / 400) * A / Ip},
+        {"abierta_con_cortante", Ip / 400, A, G * (Ip / 400) * A / Ip},
+        {"cerrada", Ip, 0, Pe},
+    };
+    for (const auto& s : secciones) {
+        SCOPED_TRACE(s.nombre);
+        const double NcrT = G * s.torsion * A / Ip;
+        const double fracciones[] = {0, 0.5, 0.9, 0.98, 1.02};
+        const char* nombres[] = {"Sin", "Mitad", "Alta", "Debajo", "Encima"};
+        std::vector<Combinacion> combos;
+        for (int j = 0; j < 5; ++j) combos.push_back({nombres[j], fracciones[j] * s.critica, 0, Mt});
+        const std::string salida =
+            resolverTexto(columna(L, n, combos, Articulacion::apoyos, s.areaCortante, s.torsion));
+        ASSERT_TRUE(getSolucionValida()) << salida;
+        for (int j = 0; j < 4; ++j) {
+            SCOPED_TRACE(nombres[j]);
+            ASSERT_TRUE(combinacionConResultados(j)) << salida;
+            const double giro = Mt * L / (4 * G * s.torsion) / (1 - combos[j].P / NcrT);
+            EXPECT_NEAR(desplazamientosNudo(n / 2 + 1, j)(5), giro, 1e-7 * giro);
+            esperarNudosEnEquilibrio(j, combos[j].P + Mt);
+        }
+        EXPECT_FALSE(combinacionConResultados(4));
+        EXPECT_NE(salida.find("la combinación Encima pandea"), std::string::npos) << salida;
+    }
 }
 
 // Portal of two fixed-base columns of height h joined by a beam far stiffer
