@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the two programs (not the tests) and runs
-# velmora3d on a model.
+# Installs what building and running needs (not what only the tests need),
+# builds the two programs (not the tests) and runs velmora3d on a model.
 #   scripts/ejecutar.sh [MODELO.txt] [opciones de velmora3d...]
 # Without a graphical display, and without options of their own, the results are
 # still shown: the batch mode writes the tables into build/resultados/MODELO and

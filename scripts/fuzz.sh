@@ -12,8 +12,11 @@ shift
 objetivos=("$@")
 [ ${#objetivos[@]} -gt 0 ] || objetivos=(lector modelo dxf)
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DVELMORA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build build-fuzz -j "$(nproc)" > /dev/null
+TIMEFORMAT='--- compilación: %R s de reloj, %U s de usuario + %S s de sistema'
+time {
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -DVELMORA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+  cmake --build build-fuzz -j "$(nproc)" > /dev/null
+}
 
 semillas() {
   case "$1" in

@@ -1,23 +1,40 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing velmora3d needs.
-# Run as root on Debian 12. Packages already present are left as they are.
+# Installs the Debian packages velmora3d needs. Run as root on Debian 12; packages
+# already present are left as they are, and a user who is not root is told which
+# ones to install.
+#   scripts/instalar-dependencias.sh           building and running the programs
+#   scripts/instalar-dependencias.sh pruebas   that, plus the tests, fuzzers and benchmarks
 set -euo pipefail
 
-PAQUETES=(
+# velmora3d and lectorDxf, the window included (freeglut brings Mesa's OpenGL).
+PROGRAMAS=(
   build-essential cmake pkg-config
   libeigen3-dev
   freeglut3-dev libglu1-mesa-dev libpng-dev
-  libgtest-dev googletest
   libsuitesparse-dev libopenblas-dev
   libspectra-dev
+)
+
+# Only the tests use these: GoogleTest; a private X server, a pointer and a
+# screenshot tool for the window tests; clang's libFuzzer; python3 for the
+# end-to-end checks; man for the manual pages; Chromium to render the report;
+# VTK to read the ParaView file back.
+PRUEBAS=(
+  libgtest-dev googletest
   xvfb xauth xdotool imagemagick
   clang libclang-rt-14-dev
   python3 man-db
   chromium python3-vtk9
 )
 
+case "${1:-programas}" in
+  programas) paquetes=("${PROGRAMAS[@]}") ;;
+  pruebas)   paquetes=("${PROGRAMAS[@]}" "${PRUEBAS[@]}") ;;
+  *) echo "uso: $0 [programas|pruebas]" >&2; exit 2 ;;
+esac
+
 faltan=()
-for p in "${PAQUETES[@]}"; do
+for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")
 done
 
