@@ -260,7 +260,9 @@ void envolventes(std::string& p, const EnvolventesModelo& e, const Escalas& esca
             for (std::size_t k = 0; k < esfuerzosEnvolvente.size(); ++k) {
                 const Envolvente& v = e.barras.porBarra[m][k];
                 const Esfuerzo esfuerzo = esfuerzosEnvolvente[k];
-                const auto escala = [&](const EscalasResultados& s) { return s.esfuerzo(esfuerzo); };
+                const auto escala = [&](const EscalasResultados& s) {
+                    return s.esfuerzo(esfuerzo);
+                };
                 t.fila({entero(barra[m].getNoBarraUsuario()), nombreEsfuerzo(esfuerzo),
                         valorInforme(v.max, escalas, escala), numeroInforme(v.max.x),
                         textoXml(nombreCombinacion(v.max.combo)),
@@ -274,10 +276,10 @@ void envolventes(std::string& p, const EnvolventesModelo& e, const Escalas& esca
                     {"nudo", "traslacion", "comboTraslacion", "giro", "comboGiro"});
         for (std::size_t k = 0; k < nudo.size(); ++k) {
             const Gobernante &tr = e.nudos[k].traslacion, &gi = e.nudos[k].giro;
-            t.fila({entero(nudo[k].getNoNudoUsuario()),
-                    valorInforme(tr, escalas, [](const EscalasResultados& s) { return s.traslacion; }),
-                    textoXml(nombreCombinacion(tr.combo)),
-                    valorInforme(gi, escalas, [](const EscalasResultados& s) { return s.giro; }),
+            const auto traslacion = [](const EscalasResultados& s) { return s.traslacion; };
+            const auto giro = [](const EscalasResultados& s) { return s.giro; };
+            t.fila({entero(nudo[k].getNoNudoUsuario()), valorInforme(tr, escalas, traslacion),
+                    textoXml(nombreCombinacion(tr.combo)), valorInforme(gi, escalas, giro),
                     textoXml(nombreCombinacion(gi.combo))});
         }
     }

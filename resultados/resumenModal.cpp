@@ -16,9 +16,13 @@ std::string g(double v) {
     return buffer;
 }
 
-std::string porEje(const Eigen::Vector3d& v, double escala) {
-    return "X " + g(anularResiduo(v(0), escala)) + "  Y " + g(anularResiduo(v(1), escala)) +
-           "  Z " + g(anularResiduo(v(2), escala));
+std::string porEje(const Eigen::Vector3d& v) {
+    return "X " + g(v(0)) + "  Y " + g(v(1)) + "  Z " + g(v(2));
+}
+
+Eigen::Vector3d sinResiduo(Eigen::Vector3d v, double escala) {
+    for (double& c : v) c = anularResiduo(c, escala);
+    return v;
 }
 
 }  // namespace
@@ -33,11 +37,12 @@ void imprimirResumenModal() {
         std::cout << "  Modo " << k + 1 << ": f = " << g(r.frecuencias(k))
                   << " Hz, T = " << g(r.periodos(k))
                   << " s, fracción de masa efectiva: "
-                  << porEje(r.fraccionesMasa.row(k).transpose(), fraccion)
+                  << porEje(sinResiduo(r.fraccionesMasa.row(k).transpose(), fraccion))
                   << std::endl;
     }
     std::cout << "  Suma de las fracciones de masa efectiva: "
-              << porEje(r.fraccionesMasa.colwise().sum().transpose(), fraccion) << std::endl;
-    std::cout << "  Masa traslacional de los grados de libertad libres: " << porEje(r.masaLibre, 0)
+              << porEje(sinResiduo(r.fraccionesMasa.colwise().sum().transpose(), fraccion))
+              << std::endl;
+    std::cout << "  Masa traslacional de los grados de libertad libres: " << porEje(r.masaLibre)
               << std::endl;
 }

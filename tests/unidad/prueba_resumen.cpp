@@ -151,7 +151,8 @@ TEST(Resumen, LineasDeLosMayoresResultados) {
     };
     const Caso casos[] = {
         {"VoladizoEmpotradoAlInicio",
-         voladizo + "apoyo: 1 1 1 1 1 1  1\npuntual: P 0 0 10 0 0 0  2\ncombo: C 1 P\n", false, true,
+         voladizo + "apoyo: 1 1 1 1 1 1  1\npuntual: P 0 0 10 0 0 0  2\ncombo: C 1 P\n", false,
+         true,
          {"  Mayor traslación: 9 en el nudo 2", "  Mayor giro: 4.5 en el nudo 2",
           "  Suma de reacciones:       Fx=0 Fy=0 Fz=-10  Mx=0 My=30 Mz=0",
           "  Mayor |Vy|: -10 en la barra 1, x = 0 (extremo inicial)",
