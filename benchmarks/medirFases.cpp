@@ -21,6 +21,7 @@
 #include "modelo/globales.h"
 #include "modelo/paginasGrandes.h"
 #include "resultados/envolventes.h"
+#include "resultados/residuo.h"
 #include "resultados/tablasEnvolventes.h"
 #include "resultados/tablasResultados.h"
 
@@ -82,10 +83,13 @@ int main(int argc, char** argv) {
 
     if (argc > 2) {
         std::filesystem::create_directories(argv[2]);
+        // Every table needs the envelopes: they set the scales of the residue.
+        const EnvolventesModelo envolventes = calcularEnvolventes();
+        const std::vector<EscalasResultados> escalas = escalasCombinaciones(envolventes.barras);
         if (argc > 3 && std::string(argv[3]) == "envolventes")
-            escribirEnvolventes(argv[2], calcularEnvolventes());
+            escribirEnvolventes(argv[2], envolventes, escalas);
         else
-            escribirTablas(argv[2], estacionesPorBarra);
+            escribirTablas(argv[2], estacionesPorBarra, escalas);
         cronometro.fase("escritura");
     }
     (void)salida;

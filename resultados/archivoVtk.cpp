@@ -9,6 +9,7 @@
 #include "analisis/tablasEstructura.h"
 #include "modelo/globales.h"
 #include "resultados/nombresResultados.h"
+#include "resultados/residuo.h"
 #include "resultados/textoXml.h"
 
 namespace {
@@ -65,17 +66,20 @@ private:
 };
 
 // Three rows from fila0 of each node's six rows of a structure table, zero
-// for nodes that soloApoyos leaves out.
+// for nodes that soloApoyos leaves out and where the value is residue of
+// `escala`.
 void tripleteNudos(EscritorVtk& vtk, const Eigen::MatrixXd& tabla, int j, int fila0,
-                   bool soloApoyos) {
+                   bool soloApoyos, double escala) {
     for (std::size_t k = 0; k < nudo.size(); ++k) {
         const bool mostrar = !soloApoyos || tieneApoyo(nudo[k]);
         for (int i = 0; i < 3; ++i)
-            vtk.numero(mostrar ? tabla(static_cast<Eigen::Index>(6 * k) + fila0 + i, j) : 0.0);
+            vtk.numero(mostrar ? anularResiduo(
+                                     tabla(static_cast<Eigen::Index>(6 * k) + fila0 + i, j), escala)
+                               : 0.0);
     }
 }
 
-void datosDePuntos(EscritorVtk& vtk) {
+void datosDePuntos(EscritorVtk& vtk, const std::vector<EscalasResultados>& escalas) {
     vtk.linea("      <PointData>");
     vtk.arreglo("Int32", "nudo", {}, [&] {
         for (const objNudo3d& n : nudo) vtk.entero(n.getNoNudoUsuario());
@@ -83,19 +87,20 @@ void datosDePuntos(EscritorVtk& vtk) {
     for (int j = 0; j < noCombos; ++j) {
         if (!combinacionConResultados(j)) continue;  // buckled in second order: no rows
         const std::string c = " " + nombreCombinacion(j);
+        const EscalasResultados& e = escalas[static_cast<std::size_t>(j)];
         vtk.arreglo("Float64", "desplazamiento" + c, {"Ux", "Uy", "Uz"},
-                    [&] { tripleteNudos(vtk, u, j, 0, false); });
+                    [&] { tripleteNudos(vtk, u, j, 0, false, e.traslacion); });
         vtk.arreglo("Float64", "giro" + c, {"Gx", "Gy", "Gz"},
-                    [&] { tripleteNudos(vtk, u, j, 3, false); });
+                    [&] { tripleteNudos(vtk, u, j, 3, false, e.giro); });
         vtk.arreglo("Float64", "reaccion" + c, {"Rx", "Ry", "Rz"},
-                    [&] { tripleteNudos(vtk, reacciones, j, 0, true); });
+                    [&] { tripleteNudos(vtk, reacciones, j, 0, true, e.fuerza); });
         vtk.arreglo("Float64", "momentoReaccion" + c, {"Mx", "My", "Mz"},
-                    [&] { tripleteNudos(vtk, reacciones, j, 3, true); });
+                    [&] { tripleteNudos(vtk, reacciones, j, 3, true, e.momento); });
     }
     vtk.linea("      </PointData>");
 }
 
-void datosDeCeldas(EscritorVtk& vtk) {
+void datosDeCeldas(EscritorVtk& vtk, const std::vector<EscalasResultados>& escalas) {
     vtk.linea("      <CellData>");
     vtk.arreglo("Int32", "barra", {}, [&] {
         for (const objBarra3d& b : barra) vtk.entero(b.getNoBarraUsuario());
@@ -110,12 +115,14 @@ void datosDeCeldas(EscritorVtk& vtk) {
     for (objBarra3d& b : barra) fuerzas.push_back(b.getFuerzasExtremos());
     for (int j = 0; j < noCombos; ++j) {
         if (!combinacionConResultados(j)) continue;  // buckled in second order: no rows
+        const EscalasResultados& e = escalas[static_cast<std::size_t>(j)];
         vtk.arreglo("Float64", "fuerzasExtremos " + nombreCombinacion(j),
                     {"Fx1", "Fy1", "Fz1", "Mx1", "My1", "Mz1", "Fx2", "Fy2", "Fz2", "Mx2", "My2",
                      "Mz2"},
                     [&] {
                         for (const Eigen::MatrixXd& f : fuerzas)
-                            for (int i = 0; i < 12; ++i) vtk.numero(f(i, j));
+                            for (int i = 0; i < 12; ++i)
+                                vtk.numero(anularResiduo(f(i, j), e.accion(i)));
                     });
     }
     vtk.linea("      </CellData>");
@@ -150,15 +157,15 @@ void geometria(EscritorVtk& vtk) {
 
 }  // namespace
 
-bool escribirVtk(const std::string& ruta) {
+bool escribirVtk(const std::string& ruta, const std::vector<EscalasResultados>& escalas) {
     EscritorVtk vtk(ruta);
     vtk.linea("<?xml version=\"1.0\"?>");
     vtk.linea("<VTKFile type=\"UnstructuredGrid\" version=\"0.1\" byte_order=\"LittleEndian\">");
     vtk.linea("  <UnstructuredGrid>");
     vtk.linea("    <Piece NumberOfPoints=\"" + std::to_string(nudo.size()) + "\" NumberOfCells=\"" +
               std::to_string(barra.size()) + "\">");
-    datosDePuntos(vtk);
-    datosDeCeldas(vtk);
+    datosDePuntos(vtk, escalas);
+    datosDeCeldas(vtk, escalas);
     geometria(vtk);
     vtk.linea("    </Piece>");
     vtk.linea("  </UnstructuredGrid>");

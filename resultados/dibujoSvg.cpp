@@ -23,15 +23,9 @@ Eigen::Vector3d posicionNudo(const objNudo3d& n) { return {n.getX(), n.getY(), n
 Eigen::Vector3d inicio(const objBarra3d& b) { return {b.getXi(), b.getYi(), b.getZi()}; }
 Eigen::Vector3d fin(const objBarra3d& b) { return {b.getXf(), b.getYf(), b.getZf()}; }
 
-// Largest distance between two nodes: the size that sets text and marks.
-double tamanoModelo() {
-    Eigen::Vector3d menor = Eigen::Vector3d::Constant(std::numeric_limits<double>::max());
-    Eigen::Vector3d mayor = -menor;
-    for (const objNudo3d& n : nudo) {
-        menor = menor.cwiseMin(posicionNudo(n));
-        mayor = mayor.cwiseMax(posicionNudo(n));
-    }
-    const double d = nudo.empty() ? 0.0 : (mayor - menor).norm();
+// The size that sets text and marks: the model's, or 1 for a model without one.
+double tamanoDibujo() {
+    const double d = tamanoModelo();
     return d > 0 ? d : 1.0;
 }
 
@@ -131,7 +125,7 @@ std::vector<std::pair<std::string, std::string>> coloresSecciones() {
 }
 
 std::string svgModelo() {
-    Lienzo lienzo(tamanoModelo());
+    Lienzo lienzo(tamanoDibujo());
     const std::map<std::string, std::string> colores = colorPorSeccion();
     for (const objBarra3d& b : barra)
         lienzo.linea(inicio(b), fin(b), colores.at(b.getNombreDeSeccion()));
@@ -142,7 +136,7 @@ std::string svgModelo() {
 
 std::string svgMomento(int combo, Esfuerzo e, int barraGobierna, double xGobierna,
                        double valorGobierna) {
-    const double tamano = tamanoModelo();
+    const double tamano = tamanoDibujo();
     Lienzo lienzo(tamano);
     const int estaciones = 21;
     // The largest ordinate is drawn at a tenth of the model's size.

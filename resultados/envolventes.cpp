@@ -19,7 +19,8 @@ void considerarMayor(MayorSolicitacion& mayor, const MayorSolicitacion& candidat
 
 // The member's extreme of largest absolute value.
 MayorSolicitacion mayorDe(const Extremos& e, int barraUsuario) {
-    return {std::abs(e.min) > std::abs(e.max) ? e.min : e.max, barraUsuario};
+    const bool min = std::abs(e.min) > std::abs(e.max);
+    return {min ? e.min : e.max, min ? e.xMin : e.xMax, barraUsuario};
 }
 
 using MayoresPorCombo = std::vector<std::array<MayorSolicitacion, 6>>;

@@ -32,9 +32,11 @@ struct Envolvente {
 };
 
 // The member with the largest absolute value of one internal force in one
-// combination (barra is its user number, -1 in a model without members).
+// combination (barra is its user number, -1 in a model without members) and
+// where along it the value is, from its start node.
 struct MayorSolicitacion {
     double valor = 0;
+    double x = 0;
     int barra = -1;
 };
 

@@ -8,6 +8,7 @@
 #include "modelo/globales.h"
 #include "resultados/nombresResultados.h"
 #include "resultados/paginaHtml.h"
+#include "resultados/residuo.h"
 
 namespace {
 
@@ -77,17 +78,22 @@ void modosNaturales(std::string& p) {
          "grados de libertad libres: " +
          numeroInforme(r.masaLibre(0)) + ", " + numeroInforme(r.masaLibre(1)) + ", " +
          numeroInforme(r.masaLibre(2)) + ").</p>\n";
+    const EscalasModales escalas = escalasModales();
     TablaHtml t(p, "modos", {"modo", "frecuencia", "periodo", "factorX", "factorY", "factorZ",
                              "masaX", "masaY", "masaZ"});
     for (int k = 0; k < r.noModos(); ++k) {
         std::vector<std::string> fila{std::to_string(k + 1), numeroInforme(r.frecuencias(k)),
                                       numeroInforme(r.periodos(k))};
-        for (int d = 0; d < 3; ++d) fila.push_back(numeroInforme(r.factores(k, d)));
-        for (int d = 0; d < 3; ++d) fila.push_back(numeroInforme(r.fraccionesMasa(k, d)));
+        for (int d = 0; d < 3; ++d)
+            fila.push_back(numeroInforme(anularResiduo(r.factores(k, d), escalas.factor)));
+        for (int d = 0; d < 3; ++d)
+            fila.push_back(numeroInforme(anularResiduo(r.fraccionesMasa(k, d), escalas.fraccion)));
         t.fila(fila);
     }
     t.cerrar();
     const Eigen::Vector3d suma = r.fraccionesMasa.colwise().sum().transpose();
-    p += "<p>Suma de las fracciones de masa efectiva: X " + numeroInforme(suma(0)) + ", Y " +
-         numeroInforme(suma(1)) + ", Z " + numeroInforme(suma(2)) + ".</p>\n";
+    p += "<p>Suma de las fracciones de masa efectiva: X " +
+         numeroInforme(anularResiduo(suma(0), escalas.fraccion)) + ", Y " +
+         numeroInforme(anularResiduo(suma(1), escalas.fraccion)) + ", Z " +
+         numeroInforme(anularResiduo(suma(2), escalas.fraccion)) + ".</p>\n";
 }

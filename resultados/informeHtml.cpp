@@ -92,7 +92,9 @@ MomentoGobernante momentoGobernante(const EnvolventesBarras& e) {
     return r;
 }
 
-void figuras(std::string& p, const EnvolventesModelo& e) {
+using Escalas = std::vector<EscalasResultados>;
+
+void figuras(std::string& p, const EnvolventesModelo& e, const Escalas& escalas) {
     p += "<figure>" + svgModelo() + "<figcaption>Modelo en vista isométrica (Z hacia arriba); "
          "los apoyos en rojo. Secciones:";
     for (const auto& [seccion, color] : coloresSecciones())
@@ -101,6 +103,10 @@ void figuras(std::string& p, const EnvolventesModelo& e) {
     p += "</figcaption></figure>\n";
     const MomentoGobernante g = momentoGobernante(e.barras);
     if (g.valor.combo < 0) return;
+    if (anularResiduo(g.valor.valor, escalasDe(escalas, g.valor.combo).momento) == 0) {
+        p += "<p>Las barras no tienen momentos flectores en ninguna combinación.</p>\n";
+        return;
+    }
     const std::string nombre = nombreEsfuerzo(g.esfuerzo);
     p += "<figure>" + svgMomento(g.valor.combo, g.esfuerzo, g.barra, g.valor.x, g.valor.valor) +
          "<figcaption>Diagrama de " + nombre + " de la combinación " +
@@ -198,7 +204,7 @@ void datosCargas(std::string& p) {
     }
 }
 
-void equilibrio(std::string& p) {
+void equilibrio(std::string& p, const Escalas& escalas) {
     p += "<h2>Equilibrio global</h2>\n<p>Sumas de las cargas aplicadas (cargas puntuales y "
          "cargas equivalentes de las barras) y de las reacciones; momentos respecto del origen";
     if (segundoOrden) p += ", con los nudos en su posición deformada (segundo orden)";
@@ -211,7 +217,7 @@ void equilibrio(std::string& p) {
     auto relativo = [](double r, double escala) { return escala > 0 ? r / escala : r; };
     for (int j = 0; j < noCombos; ++j) {
         if (!combinacionConResultados(j)) continue;  // buckled in second order: no rows
-        const EquilibrioGlobal e = equilibrioGlobal(j);
+        const EquilibrioGlobal e = equilibrioSinResiduo(j, escalas[static_cast<std::size_t>(j)]);
         for (const bool deCargas : {true, false}) {
             const Resultante& r = deCargas ? e.cargas : e.apoyos;
             std::vector<std::string> fila{textoXml(nombreCombinacion(j)),
@@ -231,7 +237,14 @@ void equilibrio(std::string& p) {
     }
 }
 
-void envolventes(std::string& p, const EnvolventesModelo& e) {
+// An envelope's value against the scales of the combination that gives it;
+// `escala` picks that of its kind.
+template <typename Escala>
+std::string valorInforme(const Gobernante& g, const Escalas& escalas, Escala escala) {
+    return numeroInforme(anularResiduo(g.valor, escala(escalasDe(escalas, g.combo))));
+}
+
+void envolventes(std::string& p, const EnvolventesModelo& e, const Escalas& escalas) {
     p += "<h2>Envolventes</h2>\n<p>Sobre todas las combinaciones. Barras: el mayor y el menor "
          "valor de cada esfuerzo a lo largo de la barra (exactos), su posición x desde el nudo "
          "inicial y la combinación que lo da; N &gt; 0 es tracción, los signos son los de las "
@@ -246,22 +259,29 @@ void envolventes(std::string& p, const EnvolventesModelo& e) {
         for (std::size_t m = 0; m < barra.size(); ++m)
             for (std::size_t k = 0; k < esfuerzosEnvolvente.size(); ++k) {
                 const Envolvente& v = e.barras.porBarra[m][k];
-                t.fila({entero(barra[m].getNoBarraUsuario()),
-                        nombreEsfuerzo(esfuerzosEnvolvente[k]),
-                        numeroInforme(v.max.valor), numeroInforme(v.max.x),
-                        textoXml(nombreCombinacion(v.max.combo)), numeroInforme(v.min.valor),
-                        numeroInforme(v.min.x), textoXml(nombreCombinacion(v.min.combo))});
+                const Esfuerzo esfuerzo = esfuerzosEnvolvente[k];
+                const auto escala = [&](const EscalasResultados& s) {
+                    return s.esfuerzo(esfuerzo);
+                };
+                t.fila({entero(barra[m].getNoBarraUsuario()), nombreEsfuerzo(esfuerzo),
+                        valorInforme(v.max, escalas, escala), numeroInforme(v.max.x),
+                        textoXml(nombreCombinacion(v.max.combo)),
+                        valorInforme(v.min, escalas, escala), numeroInforme(v.min.x),
+                        textoXml(nombreCombinacion(v.min.combo))});
             }
     }
     p += "<h3>Nudos</h3>\n<p>Mayor traslación y mayor giro (longitud del vector).</p>\n";
     {
         TablaHtml t(p, "envolventeNudos",
                     {"nudo", "traslacion", "comboTraslacion", "giro", "comboGiro"});
-        for (std::size_t k = 0; k < nudo.size(); ++k)
-            t.fila({entero(nudo[k].getNoNudoUsuario()), numeroInforme(e.nudos[k].traslacion.valor),
-                    textoXml(nombreCombinacion(e.nudos[k].traslacion.combo)),
-                    numeroInforme(e.nudos[k].giro.valor),
-                    textoXml(nombreCombinacion(e.nudos[k].giro.combo))});
+        for (std::size_t k = 0; k < nudo.size(); ++k) {
+            const Gobernante &tr = e.nudos[k].traslacion, &gi = e.nudos[k].giro;
+            const auto traslacion = [](const EscalasResultados& s) { return s.traslacion; };
+            const auto giro = [](const EscalasResultados& s) { return s.giro; };
+            t.fila({entero(nudo[k].getNoNudoUsuario()), valorInforme(tr, escalas, traslacion),
+                    textoXml(nombreCombinacion(tr.combo)), valorInforme(gi, escalas, giro),
+                    textoXml(nombreCombinacion(gi.combo))});
+        }
     }
     p += "<h3>Reacciones</h3>\n";
     TablaHtml t(p, "envolventeReacciones",
@@ -271,8 +291,12 @@ void envolventes(std::string& p, const EnvolventesModelo& e) {
         if (!tieneApoyo(nudo[k])) continue;
         for (std::size_t c = 0; c < 6; ++c) {
             const Envolvente& v = e.reacciones[k][c];
-            t.fila({entero(nudo[k].getNoNudoUsuario()), componentes[c], numeroInforme(v.max.valor),
-                    textoXml(nombreCombinacion(v.max.combo)), numeroInforme(v.min.valor),
+            const auto escala = [&](const EscalasResultados& s) {
+                return s.accion(static_cast<int>(c));
+            };
+            t.fila({entero(nudo[k].getNoNudoUsuario()), componentes[c],
+                    valorInforme(v.max, escalas, escala), textoXml(nombreCombinacion(v.max.combo)),
+                    valorInforme(v.min, escalas, escala),
                     textoXml(nombreCombinacion(v.min.combo))});
         }
     }
@@ -280,17 +304,18 @@ void envolventes(std::string& p, const EnvolventesModelo& e) {
 
 }  // namespace
 
-bool escribirInforme(const std::string& ruta, const EnvolventesModelo& e) {
+bool escribirInforme(const std::string& ruta, const EnvolventesModelo& e,
+                     const std::vector<EscalasResultados>& escalas) {
     std::string p;
     cabecera(p);
     cantidades(p);
-    figuras(p, e);
+    figuras(p, e, escalas);
     datosNudosBarras(p);
     datosCargas(p);
     datosAnalisis(p);
-    equilibrio(p);
+    equilibrio(p, escalas);
     resultadosSegundoOrden(p);
-    envolventes(p, e);
+    envolventes(p, e, escalas);
     modosNaturales(p);
     p += "</body></html>\n";
     std::ofstream archivo(ruta, std::ios::binary);

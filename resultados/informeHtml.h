@@ -10,8 +10,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "resultados/envolventes.h"
+#include "resultados/residuo.h"
 
-// False when the file cannot be written.
-bool escribirInforme(const std::string& ruta, const EnvolventesModelo& envolventes);
+// Results below the residue of their kind in their combination (escalas, one
+// per combination) are written 0. False when the file cannot be written.
+bool escribirInforme(const std::string& ruta, const EnvolventesModelo& envolventes,
+                     const std::vector<EscalasResultados>& escalas);

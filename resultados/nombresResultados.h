@@ -1,5 +1,5 @@
 // How the result files name what they list: combinations by their names,
-// and which nodes have reactions to show.
+// which nodes have reactions to show, and the model's size.
 #pragma once
 
 #include <string>
@@ -12,3 +12,7 @@ std::string nombreCombinacion(int j);
 // A node with at least one support code other than 0 or a spring: one with
 // reactions.
 bool tieneApoyo(const objNudo3d& n);
+
+// Largest distance between two nodes (the diagonal of their bounding box); 0
+// without nodes or with every node at one point.
+double tamanoModelo();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <system_error>
 
 #include "analisis/funcionSolve.h"
@@ -14,6 +15,7 @@
 #include "resultados/archivoVtk.h"
 #include "resultados/envolventes.h"
 #include "resultados/informeHtml.h"
+#include "resultados/residuo.h"
 #include "resultados/resumenModal.h"
 #include "resultados/resumenResultados.h"
 #include "resultados/tablasEnvolventes.h"
@@ -70,27 +72,40 @@ bool escritas(const std::string& fallida, const std::string& directorio) {
     return false;
 }
 
-// What the options ask for from the solved combinations; the envelopes stay
-// for the summary. False, after saying what, when something cannot be written.
-bool escribirResultadosDeCargas(const OpcionesResultados& op, EnvolventesModelo& envolventes) {
+// The envelopes, and the scales that tell rounding residue from results in
+// every writer.
+struct ResultadosDeCargas {
+    EnvolventesModelo envolventes;
+    std::vector<EscalasResultados> escalas;
+};
+
+ResultadosDeCargas resultadosDeCargas() {
+    ResultadosDeCargas r{calcularEnvolventes(), {}};
+    r.escalas = escalasCombinaciones(r.envolventes.barras);
+    return r;
+}
+
+// What the options ask for from the solved combinations. False, after saying
+// what, when something cannot be written.
+bool escribirResultadosDeCargas(const OpcionesResultados& op, const ResultadosDeCargas& r) {
     const std::string& directorio = op.carpeta;
     if (op.tablas == TablasResultados::completas) {
-        if (!escritas(escribirTablas(directorio, op.estaciones), directorio)) return false;
+        if (!escritas(escribirTablas(directorio, op.estaciones, r.escalas), directorio))
+            return false;
         std::cout << "Tablas de resultados escritas en " << directorio
                   << ": desplazamientos.csv, reacciones.csv, fuerzasExtremos.csv, "
                      "solicitaciones.csv"
                   << std::endl;
     }
-    // The per-station tables are the only results that need no envelope.
-    if (op.tablas != TablasResultados::completas || op.informe) envolventes = calcularEnvolventes();
     if (op.tablas == TablasResultados::envolventes) {
-        if (!escritas(escribirEnvolventes(directorio, envolventes), directorio)) return false;
+        if (!escritas(escribirEnvolventes(directorio, r.envolventes, r.escalas), directorio))
+            return false;
         std::cout << "Tablas de resultados escritas en " << directorio
                   << ": envolventes.csv, envolventeNudos.csv, envolventeReacciones.csv"
                   << std::endl;
     }
     if (!op.vtk.empty()) {
-        if (!escribirVtk(op.vtk)) {
+        if (!escribirVtk(op.vtk, r.escalas)) {
             std::cout << "Error: no se puede escribir el archivo de ParaView " << op.vtk
                       << std::endl;
             return false;
@@ -99,7 +114,8 @@ bool escribirResultadosDeCargas(const OpcionesResultados& op, EnvolventesModelo&
     }
     if (op.informe) {
         const std::string ruta = (std::filesystem::path(directorio) / "informe.html").string();
-        if (!escritas(escribirInforme(ruta, envolventes) ? "" : "informe.html", directorio))
+        if (!escritas(escribirInforme(ruta, r.envolventes, r.escalas) ? "" : "informe.html",
+                      directorio))
             return false;
         std::cout << "Informe escrito en " << ruta << std::endl;
     }
@@ -117,11 +133,11 @@ bool escribirResultadosModales(const OpcionesResultados& op) {
 
 // The largest internal forces agree with the tables written: at the stations
 // of solicitaciones.csv, or exact like envolventes.csv.
-void imprimirResumenDeCargas(const OpcionesResultados& op, const EnvolventesModelo& envolventes) {
+void imprimirResumenDeCargas(const OpcionesResultados& op, const ResultadosDeCargas& r) {
     if (op.tablas == TablasResultados::completas)
-        imprimirResumen(op.estaciones);
+        imprimirResumen(op.estaciones, r.escalas);
     else
-        imprimirResumen(envolventes.barras.porCombo);
+        imprimirResumen(r.envolventes.barras.porCombo, r.escalas);
 }
 
 // A structure that cannot take loads (one without supports, say) may still
@@ -150,10 +166,11 @@ int funcionResultados(const OpcionesResultados& op, bool modeloAdmitido) {
     }
     if (!crearCarpeta(op.carpeta)) return salidaSinEscritura;
 
-    EnvolventesModelo envolventes;
-    if (estatica && !escribirResultadosDeCargas(op, envolventes)) return salidaSinEscritura;
+    std::optional<ResultadosDeCargas> cargas;
+    if (estatica) cargas = resultadosDeCargas();
+    if (cargas && !escribirResultadosDeCargas(op, *cargas)) return salidaSinEscritura;
     if (modal && !escribirResultadosModales(op)) return salidaSinEscritura;
-    if (estatica) imprimirResumenDeCargas(op, envolventes);
+    if (cargas) imprimirResumenDeCargas(op, *cargas);
     if (modal) imprimirResumenModal();
     return salidaSegunAnalisis(estatica, modal);
 }

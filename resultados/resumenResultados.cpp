@@ -47,8 +47,9 @@ std::string textoResultante(const Resultante& r) {
            "  Mx=" + g(r.momento.x()) + " My=" + g(r.momento.y()) + " Mz=" + g(r.momento.z());
 }
 
-// Node whose translation (desde = 0) or rotation (desde = 3) is the largest.
-void mayorMovimiento(int j, int desde, const char* nombre) {
+// Node whose translation (desde = 0) or rotation (desde = 3) is the largest,
+// or `nulo` when it is residue of its scale.
+void mayorMovimiento(int j, int desde, const char* nombre, const char* nulo, double escala) {
     double mayor = -1.0;
     size_t nudoMayor = 0;
     for (size_t k = 0; k < nudo.size(); ++k) {
@@ -59,7 +60,12 @@ void mayorMovimiento(int j, int desde, const char* nombre) {
             nudoMayor = k;
         }
     }
-    std::cout << "  Mayor " << nombre << ": " << g(mayor) << " en el nudo "
+    const double v = anularResiduo(mayor, escala);
+    if (v == 0) {
+        std::cout << "  " << nulo << std::endl;
+        return;
+    }
+    std::cout << "  Mayor " << nombre << ": " << g(v) << " en el nudo "
               << nudo[nudoMayor].getNoNudoUsuario() << std::endl;
 }
 
@@ -67,6 +73,7 @@ void considerar(MayorSolicitacion& e, const Eigen::MatrixXd& diagrama, int barra
     for (Eigen::Index i = 0; i < diagrama.cols(); ++i) {
         if (e.barra < 0 || std::abs(diagrama(1, i)) > std::abs(e.valor)) {
             e.valor = diagrama(1, i);
+            e.x = diagrama(0, i);
             e.barra = barraUsuario;
         }
     }
@@ -88,13 +95,55 @@ Mayores mayoresEnEstaciones(int j, int n) {
     return m;
 }
 
-void mayoresSolicitaciones(const Mayores& m) {
+bool enCargaPuntual(const objBarra3d& b, int j, double x) {
+    if (!b.tieneCargasTramo()) return false;
+    for (const PuntualTramo& p : b.getCargasTramoCombo(j).puntuales)
+        if (p.a == x) return true;
+    return false;
+}
+
+// What makes the derivative of each internal force (order of
+// esfuerzosEnvolvente) vanish inside a member: the load for N and the shears,
+// the shear for the moments; the torque has no such extreme.
+const char* const derivadaNula[6] = {"px", "qy", "qz", "t", "Vy", "Vz"};
+
+// Where along its member the largest value is: at an end, at a point load
+// (just before or after it where the force jumps), at a regular station of
+// the table or, for the exact extremes, where its derivative vanishes.
+std::string lugar(const MayorSolicitacion& m, std::size_t k, int j, bool exactos) {
+    objBarra3d& b = barra[static_cast<std::size_t>(punteroBarras(m.barra))];
+    std::string donde;
+    if (m.x == 0) {
+        donde = "extremo inicial";
+    } else if (m.x == b.getLongitud()) {
+        donde = "extremo final";
+    } else if (enCargaPuntual(b, j, m.x)) {
+        const Esfuerzo e = esfuerzosEnvolvente[k];
+        const double antes = b.getSolicitacion(j, e, m.x, Lado::antes);
+        if (antes == b.getSolicitacion(j, e, m.x, Lado::despues))
+            donde = "bajo una carga puntual";
+        else
+            donde = m.valor == antes ? "justo antes de una carga puntual"
+                                     : "justo después de una carga puntual";
+    } else {
+        donde = exactos ? std::string("donde ") + derivadaNula[k] + " = 0" : "estación";
+    }
+    return ", x = " + g(m.x) + " (" + donde + ")";
+}
+
+void mayoresSolicitaciones(const Mayores& m, int j, const EscalasResultados& escalas,
+                           bool exactos) {
     if (barra.empty()) {
         return;
     }
     for (const std::size_t k : {0, 1, 2, 4, 5}) {
-        std::cout << "  Mayor |" << nombreEsfuerzo(esfuerzosEnvolvente[k]) << "|: " << g(m[k].valor)
-                  << " en la barra " << m[k].barra << std::endl;
+        const char* nombre = nombreEsfuerzo(esfuerzosEnvolvente[k]);
+        const double v = anularResiduo(m[k].valor, escalas.esfuerzo(esfuerzosEnvolvente[k]));
+        if (v == 0)
+            std::cout << "  " << nombre << " nulo en todas las barras" << std::endl;
+        else
+            std::cout << "  Mayor |" << nombre << "|: " << g(v) << " en la barra " << m[k].barra
+                      << lugar(m[k], k, j, exactos) << std::endl;
     }
 }
 
@@ -116,11 +165,12 @@ double mayorDistanciaAlOrigen() {
 // r / escala, or r itself when there is nothing to measure it against.
 double relativo(double r, double escala) { return escala > 0 ? r / escala : r; }
 
-void resumenCombinacion(int j, const Mayores& mayores) {
+void resumenCombinacion(int j, const Mayores& mayores, const EscalasResultados& escalas,
+                        bool exactos) {
     std::cout << "Combinación " << nudo.front().getNombreCombo(j) << ":" << std::endl;
-    mayorMovimiento(j, 0, "traslación");
-    mayorMovimiento(j, 3, "giro");
-    const EquilibrioGlobal e = equilibrioGlobal(j);
+    mayorMovimiento(j, 0, "traslación", "Traslación nula en todos los nudos", escalas.traslacion);
+    mayorMovimiento(j, 3, "giro", "Giro nulo en todos los nudos", escalas.giro);
+    const EquilibrioGlobal e = equilibrioSinResiduo(j, escalas);
     std::cout << "  Suma de cargas aplicadas: " << textoResultante(e.cargas) << std::endl;
     std::cout << "  Suma de reacciones:       " << textoResultante(e.apoyos) << std::endl;
     // Relative to scales of the loads that neither a self-balanced load nor one
@@ -133,11 +183,12 @@ void resumenCombinacion(int j, const Mayores& mayores) {
                  "un nudo, "
               << g(e.escalaMomento) << ": " << g(relativo(e.residuoFuerza, e.escalaFuerza))
               << ", " << g(relativo(e.residuoMomento, e.escalaMomento)) << ")" << std::endl;
-    mayoresSolicitaciones(mayores);
+    mayoresSolicitaciones(mayores, j, escalas, exactos);
 }
 
 template <typename MayoresDe>
-void imprimirCombinaciones(MayoresDe mayoresDe) {
+void imprimirCombinaciones(MayoresDe mayoresDe, const std::vector<EscalasResultados>& escalas,
+                           bool exactos) {
     std::cout << "Resumen de resultados (momentos respecto del origen de coordenadas"
               << (segundoOrden ? ", con los nudos en su posición deformada" : "") << "):"
               << std::endl;
@@ -152,7 +203,7 @@ void imprimirCombinaciones(MayoresDe mayoresDe) {
                       << "; sin resultados ni filas en las tablas" << std::endl;
             continue;
         }
-        resumenCombinacion(j, mayoresDe(j));
+        resumenCombinacion(j, mayoresDe(j), escalas[static_cast<std::size_t>(j)], exactos);
         if (static_cast<std::size_t>(j) < segundo.size())
             std::cout << "  Segundo orden: "
                       << textoSegundoOrden(segundo[static_cast<std::size_t>(j)]) << std::endl;
@@ -174,10 +225,26 @@ EquilibrioGlobal equilibrioGlobal(int j) {
     return e;
 }
 
-void imprimirResumen(int estaciones) {
-    imprimirCombinaciones([estaciones](int j) { return mayoresEnEstaciones(j, estaciones); });
+EquilibrioGlobal equilibrioSinResiduo(int j, const EscalasResultados& escalas) {
+    EquilibrioGlobal e = equilibrioGlobal(j);
+    const double fuerza = std::max(e.escalaFuerza, escalas.fuerza);
+    const double momento = std::max(e.escalaMomento, escalas.momento);
+    for (Resultante* r : {&e.cargas, &e.apoyos}) {
+        for (int i = 0; i < 3; ++i) {
+            r->fuerza(i) = anularResiduo(r->fuerza(i), fuerza);
+            r->momento(i) = anularResiduo(r->momento(i), momento);
+        }
+    }
+    return e;
 }
 
-void imprimirResumen(const std::vector<std::array<MayorSolicitacion, 6>>& mayores) {
-    imprimirCombinaciones([&](int j) { return mayores[static_cast<std::size_t>(j)]; });
+void imprimirResumen(int estaciones, const std::vector<EscalasResultados>& escalas) {
+    imprimirCombinaciones([estaciones](int j) { return mayoresEnEstaciones(j, estaciones); },
+                          escalas, false);
+}
+
+void imprimirResumen(const std::vector<std::array<MayorSolicitacion, 6>>& mayores,
+                     const std::vector<EscalasResultados>& escalas) {
+    imprimirCombinaciones([&](int j) { return mayores[static_cast<std::size_t>(j)]; }, escalas,
+                          true);
 }

@@ -1,7 +1,8 @@
 // Summary of the solved model on standard output, per combination: largest
 // translation and rotation with their nodes, resultant of the applied loads
 // and of the reactions (forces and moments about the origin) with the residual
-// of global equilibrium, and the members with the largest internal forces.
+// of global equilibrium, and the members with the largest internal forces and
+// where along them they are.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <Eigen/Dense>
 
 #include "resultados/envolventes.h"
+#include "resultados/residuo.h"
 
 // Force and moment about the origin.
 struct Resultante {
@@ -28,9 +30,17 @@ struct EquilibrioGlobal {
     double escalaFuerza = 0, escalaMomento = 0;
 };
 EquilibrioGlobal equilibrioGlobal(int j);
+// The same with the rounding residue of the two sums written as 0, against
+// the larger of the equilibrium's scales and the combination's (escalas); the
+// residuals stay as they are, being themselves the measure of the rounding.
+EquilibrioGlobal equilibrioSinResiduo(int j, const EscalasResultados& escalas);
 
-// Largest internal forces at the stations of solicitaciones.csv.
-void imprimirResumen(int estaciones);
-// Largest internal forces given per combination (indexed like
-// esfuerzosEnvolvente), such as the exact ones of the envelopes.
-void imprimirResumen(const std::vector<std::array<MayorSolicitacion, 6>>& mayores);
+// Values below the residue of their kind in their combination (escalas, one
+// per combination) are written 0, and an internal force that is 0 on every
+// member is said to be so. Largest internal forces at the stations of
+// solicitaciones.csv...
+void imprimirResumen(int estaciones, const std::vector<EscalasResultados>& escalas);
+// ...or given per combination (indexed like esfuerzosEnvolvente) as the exact
+// ones of the envelopes.
+void imprimirResumen(const std::vector<std::array<MayorSolicitacion, 6>>& mayores,
+                     const std::vector<EscalasResultados>& escalas);

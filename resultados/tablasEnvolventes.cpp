@@ -5,47 +5,55 @@
 #include "modelo/globales.h"
 #include "resultados/escritorCsv.h"
 #include "resultados/nombresResultados.h"
+#include "resultados/residuo.h"
 
 namespace {
 
-void valorYCombo(EscritorCsv& csv, const Gobernante& g) {
-    csv.numero(g.valor);
+using Escalas = std::vector<EscalasResultados>;
+
+// The value, against the scale of its kind in the combination that gives it,
+// and that combination.
+void valorYCombo(EscritorCsv& csv, const Gobernante& g, double escala) {
+    csv.numero(anularResiduo(g.valor, escala));
     csv.texto(nombreCombinacion(g.combo));
 }
 
-bool tablaBarras(const std::string& ruta, const EnvolventesBarras& e) {
+bool tablaBarras(const std::string& ruta, const EnvolventesBarras& e, const Escalas& escalas) {
     EscritorCsv csv(ruta);
     csv.encabezado({"barra", "esfuerzo", "max", "xMax", "comboMax", "min", "xMin", "comboMin"});
     for (std::size_t m = 0; noCombos > 0 && m < barra.size(); ++m) {
         for (std::size_t k = 0; k < esfuerzosEnvolvente.size(); ++k) {
             const Envolvente& v = e.porBarra[m][k];
+            const Esfuerzo esfuerzo = esfuerzosEnvolvente[k];
             csv.entero(barra[m].getNoBarraUsuario());
-            csv.texto(nombreEsfuerzo(esfuerzosEnvolvente[k]));
-            csv.numero(v.max.valor);
-            csv.numero(v.max.x);
-            csv.texto(nombreCombinacion(v.max.combo));
-            csv.numero(v.min.valor);
-            csv.numero(v.min.x);
-            csv.texto(nombreCombinacion(v.min.combo));
+            csv.texto(nombreEsfuerzo(esfuerzo));
+            for (const Gobernante& g : {v.max, v.min}) {
+                csv.numero(anularResiduo(g.valor, escalasDe(escalas, g.combo).esfuerzo(esfuerzo)));
+                csv.numero(g.x);
+                csv.texto(nombreCombinacion(g.combo));
+            }
             csv.finDeFila();
         }
     }
     return csv.cerrar();
 }
 
-bool tablaNudos(const std::string& ruta, const std::vector<EnvolventeNudo>& e) {
+bool tablaNudos(const std::string& ruta, const std::vector<EnvolventeNudo>& e,
+                const Escalas& escalas) {
     EscritorCsv csv(ruta);
     csv.encabezado({"nudo", "traslacion", "comboTraslacion", "giro", "comboGiro"});
     for (std::size_t k = 0; noCombos > 0 && k < nudo.size(); ++k) {
         csv.entero(nudo[k].getNoNudoUsuario());
-        valorYCombo(csv, e[k].traslacion);
-        valorYCombo(csv, e[k].giro);
+        const Gobernante &t = e[k].traslacion, &g = e[k].giro;
+        valorYCombo(csv, t, escalasDe(escalas, t.combo).traslacion);
+        valorYCombo(csv, g, escalasDe(escalas, g.combo).giro);
         csv.finDeFila();
     }
     return csv.cerrar();
 }
 
-bool tablaReacciones(const std::string& ruta, const std::vector<std::array<Envolvente, 6>>& e) {
+bool tablaReacciones(const std::string& ruta, const std::vector<std::array<Envolvente, 6>>& e,
+                     const Escalas& escalas) {
     static const char* const componentes[6] = {"Rx", "Ry", "Rz", "Mx", "My", "Mz"};
     EscritorCsv csv(ruta);
     csv.encabezado({"nudo", "componente", "max", "comboMax", "min", "comboMin"});
@@ -54,8 +62,8 @@ bool tablaReacciones(const std::string& ruta, const std::vector<std::array<Envol
         for (std::size_t c = 0; c < 6; ++c) {
             csv.entero(nudo[k].getNoNudoUsuario());
             csv.texto(componentes[c]);
-            valorYCombo(csv, e[k][c].max);
-            valorYCombo(csv, e[k][c].min);
+            for (const Gobernante& g : {e[k][c].max, e[k][c].min})
+                valorYCombo(csv, g, escalasDe(escalas, g.combo).accion(static_cast<int>(c)));
             csv.finDeFila();
         }
     }
@@ -64,12 +72,14 @@ bool tablaReacciones(const std::string& ruta, const std::vector<std::array<Envol
 
 }  // namespace
 
-std::string escribirEnvolventes(const std::string& carpeta, const EnvolventesModelo& e) {
+std::string escribirEnvolventes(const std::string& carpeta, const EnvolventesModelo& e,
+                                const std::vector<EscalasResultados>& escalas) {
     const std::filesystem::path dir(carpeta);
-    if (!tablaBarras((dir / "envolventes.csv").string(), e.barras)) return "envolventes.csv";
-    if (!tablaNudos((dir / "envolventeNudos.csv").string(), e.nudos))
+    if (!tablaBarras((dir / "envolventes.csv").string(), e.barras, escalas))
+        return "envolventes.csv";
+    if (!tablaNudos((dir / "envolventeNudos.csv").string(), e.nudos, escalas))
         return "envolventeNudos.csv";
-    if (!tablaReacciones((dir / "envolventeReacciones.csv").string(), e.reacciones))
+    if (!tablaReacciones((dir / "envolventeReacciones.csv").string(), e.reacciones, escalas))
         return "envolventeReacciones.csv";
     return "";
 }

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "resultados/envolventes.h"
+#include "resultados/residuo.h"
 
 // envolventes.csv          barra,esfuerzo,max,xMax,comboMax,min,xMin,comboMin
 //                          six rows per member: N, Vy, Vz, T, My, Mz (signs of
@@ -14,5 +16,8 @@
 //                          lengths of the translation and rotation vectors
 // envolventeReacciones.csv nudo,componente,max,comboMax,min,comboMin
 //                          six rows per node with a support: Rx ... Mz
+// A value below the residue of its kind in the combination that gives it
+// (escalas, one per combination) is written 0.
 // Returns the name of the first table that could not be written, or "".
-std::string escribirEnvolventes(const std::string& carpeta, const EnvolventesModelo& e);
+std::string escribirEnvolventes(const std::string& carpeta, const EnvolventesModelo& e,
+                                const std::vector<EscalasResultados>& escalas);

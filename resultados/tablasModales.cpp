@@ -5,10 +5,14 @@
 #include "analisis/resultadosModales.h"
 #include "modelo/globales.h"
 #include "resultados/escritorCsv.h"
+#include "resultados/residuo.h"
 
 namespace {
 
-bool tablaModos(const std::string& ruta) {
+// Frequencies and periods are written as computed: the residue of an
+// eigenvalue is far above the fraction that marks residue here, and a rigid-body
+// mode already has frequency 0.
+bool tablaModos(const std::string& ruta, const EscalasModales& escalas) {
     const ResultadosModales& r = resultadosModales;
     EscritorCsv csv(ruta);
     csv.encabezado({"modo", "frecuencia", "periodo", "factorX", "factorY", "factorZ", "masaX",
@@ -17,14 +21,15 @@ bool tablaModos(const std::string& ruta) {
         csv.entero(k + 1);
         csv.numero(r.frecuencias(k));
         csv.numero(r.periodos(k));
-        for (int d = 0; d < 3; ++d) csv.numero(r.factores(k, d));
-        for (int d = 0; d < 3; ++d) csv.numero(r.fraccionesMasa(k, d));
+        for (int d = 0; d < 3; ++d) csv.numero(anularResiduo(r.factores(k, d), escalas.factor));
+        for (int d = 0; d < 3; ++d)
+            csv.numero(anularResiduo(r.fraccionesMasa(k, d), escalas.fraccion));
         csv.finDeFila();
     }
     return csv.cerrar();
 }
 
-bool tablaFormas(const std::string& ruta) {
+bool tablaFormas(const std::string& ruta, const EscalasModales& escalas) {
     const ResultadosModales& r = resultadosModales;
     EscritorCsv csv(ruta);
     csv.encabezado({"modo", "nudo", "Ux", "Uy", "Uz", "Gx", "Gy", "Gz"});
@@ -32,7 +37,10 @@ bool tablaFormas(const std::string& ruta) {
         for (size_t i = 0; i < nudo.size(); ++i) {
             csv.entero(k + 1);
             csv.entero(nudo[i].getNoNudoUsuario());
-            for (int c = 0; c < 6; ++c) csv.numero(r.formas(static_cast<Eigen::Index>(6 * i) + c, k));
+            const EscalasResultados& forma = escalas.formas[static_cast<std::size_t>(k)];
+            for (int c = 0; c < 6; ++c)
+                csv.numero(anularResiduo(r.formas(static_cast<Eigen::Index>(6 * i) + c, k),
+                                         forma.desplazamiento(c)));
             csv.finDeFila();
         }
     }
@@ -43,7 +51,8 @@ bool tablaFormas(const std::string& ruta) {
 
 std::string escribirTablasModales(const std::string& carpeta) {
     const std::filesystem::path dir(carpeta);
-    if (!tablaModos((dir / "modos.csv").string())) return "modos.csv";
-    if (!tablaFormas((dir / "formasModales.csv").string())) return "formasModales.csv";
+    const EscalasModales escalas = escalasModales();
+    if (!tablaModos((dir / "modos.csv").string(), escalas)) return "modos.csv";
+    if (!tablaFormas((dir / "formasModales.csv").string(), escalas)) return "formasModales.csv";
     return "";
 }

@@ -10,6 +10,7 @@
 //                    along global X, Y, Z
 // formasModales.csv  modo,nudo,Ux,Uy,Uz,Gx,Gy,Gz
 //                    global axes, every node, shapes with phi^T M phi = 1
+// Factors, fractions and shapes below their residue (residuo.h) are written 0.
 // Returns the name of the first table that could not be written, or "" when
 // both were written.
 std::string escribirTablasModales(const std::string& carpeta);

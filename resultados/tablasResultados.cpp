@@ -5,15 +5,20 @@
 
 #include "resultados/escritorCsv.h"
 #include "resultados/nombresResultados.h"
+#include "resultados/residuo.h"
 #include "analisis/segundoOrden.h"
 #include "analisis/tablasEstructura.h"
 #include "modelo/globales.h"
 
 namespace {
 
-// Six rows of a structure table per node: displacements or reactions.
+using Escalas = std::vector<EscalasResultados>;
+
+// Six rows of a structure table per node: displacements or reactions, each
+// component against its scale (EscalasResultados::desplazamiento or accion).
 bool tablaNudos(const std::string& ruta, const char* const columnas[6],
-                const Eigen::MatrixXd& tabla, bool soloApoyos) {
+                const Eigen::MatrixXd& tabla, bool soloApoyos, const Escalas& escalas,
+                double (EscalasResultados::*escala)(int) const) {
     EscritorCsv csv(ruta);
     csv.encabezado({"combo", "nudo", columnas[0], columnas[1], columnas[2], columnas[3],
                      columnas[4], columnas[5]});
@@ -27,7 +32,8 @@ bool tablaNudos(const std::string& ruta, const char* const columnas[6],
             csv.texto(combo);
             csv.entero(nudo[k].getNoNudoUsuario());
             for (int i = 0; i < 6; ++i) {
-                csv.numero(tabla(static_cast<Eigen::Index>(6 * k) + i, j));
+                csv.numero(anularResiduo(tabla(static_cast<Eigen::Index>(6 * k) + i, j),
+                                         (escalas[j].*escala)(i)));
             }
             csv.finDeFila();
         }
@@ -35,7 +41,7 @@ bool tablaNudos(const std::string& ruta, const char* const columnas[6],
     return csv.cerrar();
 }
 
-bool tablaFuerzasExtremos(const std::string& ruta) {
+bool tablaFuerzasExtremos(const std::string& ruta, const Escalas& escalas) {
     std::vector<Eigen::MatrixXd> fuerzas;
     fuerzas.reserve(barra.size());
     for (objBarra3d& b : barra) {
@@ -51,7 +57,7 @@ bool tablaFuerzasExtremos(const std::string& ruta) {
             csv.texto(combo);
             csv.entero(barra[m].getNoBarraUsuario());
             for (int i = 0; i < 12; ++i) {
-                csv.numero(fuerzas[m](i, j));
+                csv.numero(anularResiduo(fuerzas[m](i, j), escalas[j].accion(i)));
             }
             csv.finDeFila();
         }
@@ -59,12 +65,13 @@ bool tablaFuerzasExtremos(const std::string& ruta) {
     return csv.cerrar();
 }
 
-bool tablaSolicitaciones(const std::string& ruta, int n) {
+bool tablaSolicitaciones(const std::string& ruta, int n, const Escalas& escalas) {
     EscritorCsv csv(ruta);
     csv.encabezado({"combo", "barra", "x", "N", "Vy", "My", "Vz", "Mz"});
     for (int j = 0; j < noCombos; ++j) {
         if (!combinacionConResultados(j)) continue;  // buckled in second order: no rows
         const std::string combo = nombreCombinacion(j);
+        const double fuerza = escalas[j].fuerza, momento = escalas[j].momento;
         for (objBarra3d& b : barra) {
             const Eigen::MatrixXd N = b.getSolicitacionAxial(j, n);
             const Eigen::MatrixXd Vy = b.getSolicitacionVy(j, n);
@@ -75,11 +82,11 @@ bool tablaSolicitaciones(const std::string& ruta, int n) {
                 csv.texto(combo);
                 csv.entero(b.getNoBarraUsuario());
                 csv.numero(N(0, e));
-                csv.numero(N(1, e));
-                csv.numero(Vy(1, e));
-                csv.numero(My(1, e));
-                csv.numero(Vz(1, e));
-                csv.numero(Mz(1, e));
+                csv.numero(anularResiduo(N(1, e), fuerza));
+                csv.numero(anularResiduo(Vy(1, e), fuerza));
+                csv.numero(anularResiduo(My(1, e), momento));
+                csv.numero(anularResiduo(Vz(1, e), fuerza));
+                csv.numero(anularResiduo(Mz(1, e), momento));
                 csv.finDeFila();
             }
         }
@@ -89,20 +96,23 @@ bool tablaSolicitaciones(const std::string& ruta, int n) {
 
 }  // namespace
 
-std::string escribirTablas(const std::string& carpeta, int estaciones) {
+std::string escribirTablas(const std::string& carpeta, int estaciones,
+                           const std::vector<EscalasResultados>& escalas) {
     const std::filesystem::path dir(carpeta);
     static const char* const desplazamientos[6] = {"Ux", "Uy", "Uz", "Gx", "Gy", "Gz"};
     static const char* const reaccionesNudo[6] = {"Rx", "Ry", "Rz", "Mx", "My", "Mz"};
-    if (!tablaNudos((dir / "desplazamientos.csv").string(), desplazamientos, u, false)) {
+    if (!tablaNudos((dir / "desplazamientos.csv").string(), desplazamientos, u, false, escalas,
+                    &EscalasResultados::desplazamiento)) {
         return "desplazamientos.csv";
     }
-    if (!tablaNudos((dir / "reacciones.csv").string(), reaccionesNudo, reacciones, true)) {
+    if (!tablaNudos((dir / "reacciones.csv").string(), reaccionesNudo, reacciones, true, escalas,
+                    &EscalasResultados::accion)) {
         return "reacciones.csv";
     }
-    if (!tablaFuerzasExtremos((dir / "fuerzasExtremos.csv").string())) {
+    if (!tablaFuerzasExtremos((dir / "fuerzasExtremos.csv").string(), escalas)) {
         return "fuerzasExtremos.csv";
     }
-    if (!tablaSolicitaciones((dir / "solicitaciones.csv").string(), estaciones)) {
+    if (!tablaSolicitaciones((dir / "solicitaciones.csv").string(), estaciones, escalas)) {
         return "solicitaciones.csv";
     }
     return "";

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "resultados/residuo.h"
 
 // desplazamientos.csv  combo,nudo,Ux,Uy,Uz,Gx,Gy,Gz          global axes, every node
 // reacciones.csv       combo,nudo,Rx,Ry,Rz,Mx,My,Mz          global axes, nodes with a support
@@ -13,9 +16,12 @@
 // solicitaciones.csv   combo,barra,x,N,Vy,My,Vz,Mz           `estaciones` regular stations from
 //                                                             the start node, and two rows at
 //                                                             each point load (before, after)
+// A value below the residue of its kind in its combination (escalas, one per
+// combination) is written 0.
 // Returns the name of the first table that could not be written, or "" when
 // all four were written.
-std::string escribirTablas(const std::string& carpeta, int estaciones);
+std::string escribirTablas(const std::string& carpeta, int estaciones,
+                           const std::vector<EscalasResultados>& escalas);
 
 // Regular stations per member in solicitaciones.csv unless asked otherwise
 // (20 equal intervals, as the viewer draws the diagrams).

@@ -18,6 +18,7 @@
 #include "visor/camara.h"
 #include "visor/captura.h"
 #include "visor/consolaComandos.h"
+#include "visor/elementosPlot.h"
 #include "visor/dibujoComun.h"
 #include "visor/estadoVisor.h"
 #include "visor/funcionPlot.h"
@@ -211,6 +212,34 @@ TEST(VentanaTrabajo, RotulosNuncaEspejadosYCeros) {
         EXPECT_GT(pieMax, fusteX + 5);
         EXPECT_GT(fusteArriba, pieY + 5);
     }
+}
+
+// The deformed shape writes a node's six values in exponent notation, where the
+// rounding residue of the solve would still show digits: the sideways
+// translation and the rotations out of the plane of the portal (about 1e-19
+// here) are written 0, never -0 or 1e-19, while the real values keep theirs.
+// Uz is the shortening of a column, N L / (E A) = 28 x 3 / (2e7 x 0.15).
+TEST(VentanaTrabajo, ResiduoDeLaDeformadaSeEscribeCero) {
+    recargarYDibujar(kPortico, {});
+    flags[verValores] = 1;
+    nudosAislados << 0, 1, 0, 0;  // node 2 alone
+    PasadaGuardada pasada;
+    capturarVentana([&] {
+        aplicarProyeccion();
+        aplicarCamara();
+        pasada.actualizar({1}, [] { plotDeformada(0, 100); });
+    });
+    std::vector<std::string> textos;
+    for (const Rotulo& r : pasada.rotulos()) textos.push_back(r.texto);
+    ASSERT_EQ(textos.size(), 7u);  // the header, Ux, Uy, Uz, Gx, Gy, Gz
+    EXPECT_EQ(textos[2], "0");
+    EXPECT_EQ(textos[3], "-2.80e-05");
+    EXPECT_EQ(textos[4], "0");
+    EXPECT_EQ(textos[6], "0");
+    EXPECT_NE(textos[1], "0");  // Ux and Gy: the beam bends the columns inwards
+    EXPECT_NE(textos[5], "0");
+    iniciarInterruptores();
+    mostrarTodo();
 }
 
 // "captura FILE.png" writes the frame just drawn: a PNG of the window's size whose
