@@ -116,7 +116,8 @@ std::size_t renglonesDe(const std::vector<BloqueDeTexto>& bloques) {
 // warned about, the animated mode, then the picked member.
 void avisosArriba(int ancho, int alto) {
     const double derecha = std::max(0, ancho - kAnchoCombos);
-    const double anchoUtil = derecha - 2 * kMargen;
+    // A window too narrow for the list still gets lines a few words long.
+    const double anchoUtil = std::max(derecha - 2 * kMargen, 120.0);
     const int modo = modoAnimado();
     const std::vector<BloqueDeTexto> otros = {
         bloqueDeFallo(anchoUtil),
