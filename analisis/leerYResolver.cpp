@@ -7,6 +7,7 @@
 #include "analisis/desplazamientosGrandes.h"
 #include "analisis/funcionSolve.h"
 #include "analisis/tablasEstructura.h"
+#include "modelo/ajustesVisor.h"
 #include "modelo/funcionLeerArchivo.h"
 #include "modelo/globales.h"
 
@@ -101,7 +102,8 @@ std::vector<std::string> mensajeDeFallo(const ResultadoAnalisis& r, std::size_t 
         if (desde == r.lineas.size()) desde = 0;
     }
     for (std::size_t i = desde; i < r.lineas.size() && m.size() < maximo; ++i) {
-        if (!esProgreso(r.lineas[i])) m.push_back(r.lineas[i]);
+        if (!esProgreso(r.lineas[i]) && !esAvisoDeAjusteOmitido(r.lineas[i]))
+            m.push_back(r.lineas[i]);
     }
     if (m.empty()) m.push_back(r.hayModelo ? "La estructura no se puede resolver."
                                            : "El archivo no contiene un modelo con nudos.");

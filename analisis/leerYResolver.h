@@ -31,5 +31,6 @@ bool analisisFallido(const ResultadoAnalisis& r);
 
 // The first lines (at most `maximo`) that explain a failure: from the solver's
 // "Error:" line on when the solve failed, otherwise the lines that are not
-// progress lines of the loader. Empty when the model was read and solved.
+// progress lines of the loader, nor the reader's lines about display settings
+// the file leaves out. Empty when the model was read and solved.
 std::vector<std::string> mensajeDeFallo(const ResultadoAnalisis& r, std::size_t maximo);

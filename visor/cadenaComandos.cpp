@@ -47,6 +47,8 @@ const ComandoDeInterruptor interruptores[] = {
      "Momentos Torsores Desactivados. Ingrese Comando:"},
     {"ejesLocales", verEjesLocales, "Ejes Locales Activados. Ingrese Comando:",
      "Ejes Locales Desactivados. Ingrese Comando:"},
+    {"avisos", verAvisos, "Avisos de la lectura arriba a la izquierda. Ingrese Comando:",
+     "Lista de avisos cerrada. Ingrese Comando:"},
 };
 
 struct ComandoDeVista {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analisis/segundoOrden.h"
 #include "modelo/avisos.h"
 #include "modelo/globales.h"
 #include "visor/estadoVisor.h"
@@ -19,6 +20,8 @@ int buscarCombo(const std::string& nombre) {
 }
 
 bool comboActivo(int j) { return j >= 0 && j < maxCombosVisor && interruptorEncendido(primerCombo + j); }
+
+bool comboDibujado(int j) { return comboActivo(j) && combinacionConResultados(j); }
 
 void avisarCombosNoMostrables() {
     if (noCombos > maxCombosVisor) {

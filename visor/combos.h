@@ -22,5 +22,11 @@ int buscarCombo(const std::string& nombre);
 // Combination j is active when entry primerCombo + j of flags is odd.
 bool comboActivo(int j);
 
+// Combination j is drawn: active and with results. One that buckled or did not
+// converge in second order has none: it is left out of every drawing (its loads
+// too) and listed as inactive, but its switch is kept, so that it is drawn again
+// after an F5 that solves it.
+bool comboDibujado(int j);
+
 // Writes a warning line when the model has more combinations than the viewer can show.
 void avisarCombosNoMostrables();

@@ -101,8 +101,14 @@ std::string pistaCombo() {
     for (int e : interruptoresDeResultado)
         resultado = resultado || (e != verModo && interruptorEncendido(e));
     if (!resultado) return "";
-    for (int j = 0; j < combosDibujables(); ++j)
-        if (comboActivo(j)) return "";
+    bool activo = false;
+    for (int j = 0; j < combosDibujables(); ++j) {
+        if (comboDibujado(j)) return "";
+        activo = activo || comboActivo(j);
+    }
     if (combosDibujables() == 0) return "El modelo no tiene combos: no hay resultados que mostrar.";
+    if (activo) {
+        return "Los combos activos no tienen resultados: escriba combo y el nombre de otro.";
+    }
     return "Ningún combo activo: escriba combo y el nombre de uno para ver el resultado.";
 }

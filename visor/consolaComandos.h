@@ -27,5 +27,5 @@ void iniciarInterruptores();
 std::string respuestaVisible();
 
 // A line telling what to do when a result drawing is on but no combination is
-// active (nothing would be drawn); empty otherwise.
+// drawn (none is active, or the active ones have no results); empty otherwise.
 std::string pistaCombo();

@@ -1,7 +1,6 @@
 #include "visor/dialogo.h"
 
 #include <algorithm>
-#include <sstream>
 #include <vector>
 
 #include <GL/freeglut.h>
@@ -9,6 +8,7 @@
 #include "analisis/leerYResolver.h"
 #include "analisis/segundoOrden.h"
 #include "modelo/globales.h"
+#include "visor/avisosLectura.h"
 #include "visor/combos.h"
 #include "visor/comandoModo.h"
 #include "visor/consolaComandos.h"
@@ -16,6 +16,7 @@
 #include "visor/dibujoModo.h"
 #include "visor/estadoVisor.h"
 #include "visor/funcionPlot.h"
+#include "visor/partirTexto.h"
 #include "visor/proyeccion.h"
 #include "visor/seleccion.h"
 
@@ -31,6 +32,10 @@ const Color kVerde{0, 1, 0};
 const Color kPista{1, 0.85, 0.3};
 const Color kFallo{1, 0.2, 0.2};
 const Color kSeleccion{0.85, 0.85, 1};
+const Color kAviso{1, 0.55, 0.1};
+const Color kListaAvisos{1, 0.8, 0.55};
+// Height of the console's band at the bottom, with the hint.
+constexpr int kAlturaConsola = kMargen + 3 * kLinea + 4;
 
 void escribir(double x, double y, const std::string& texto) {
     glRasterPos2d(x, y);
@@ -43,10 +48,6 @@ void color(const Color& c) { glColor3d(c.r, c.g, c.b); }
 void banda(double x0, double y0, double x1, double y1) {
     color(kFondo);
     glRectd(x0, y0, x1, y1);
-}
-
-int lineasDe(const std::string& texto) {
-    return static_cast<int>(std::count(texto.begin(), texto.end(), '\n')) + 1;
 }
 
 // Bottom left: hint, reply and command line, on a band across the window.
@@ -63,40 +64,89 @@ void consola(int ancho) {
     }
 }
 
+double anchoDeTexto(const std::string& texto) {
+    const std::string latin1 = aLatin1(texto);
+    return glutBitmapLength(GLUT_BITMAP_HELVETICA_12,
+                            reinterpret_cast<const unsigned char*>(latin1.c_str()));
+}
+
+// The text's lines, split to the width; none for an empty text.
+std::vector<std::string> enRenglones(const std::string& texto, double anchoUtil) {
+    if (texto.empty()) return {};
+    return partirEnRenglones(texto, anchoUtil, anchoDeTexto);
+}
+
 struct BloqueDeTexto {
-    std::string texto;
+    std::vector<std::string> renglones;
     Color color;
 };
 
-// Top left, one block under another: why the model could not be read or
-// solved, the animated mode, then the picked member.
+// Why the model could not be read or solved, in red.
+BloqueDeTexto bloqueDeFallo(double anchoUtil) {
+    std::vector<std::string> lineas = mensajeDeFallo(getResultadoAnalisis(), kLineasDeFallo);
+    if (mostrandoModeloAnterior()) lineas.push_back(kModeloAnterior);
+    BloqueDeTexto b{{}, kFallo};
+    for (const std::string& l : lineas) {
+        const std::vector<std::string> r = enRenglones(l, anchoUtil);
+        b.renglones.insert(b.renglones.end(), r.begin(), r.end());
+    }
+    return b;
+}
+
+// The count of the reading's warnings, or their list while "avisos" has it open
+// (in the lines the window has left for it).
+std::vector<BloqueDeTexto> bloquesDeAvisos(double anchoUtil, int renglonesLibres) {
+    const AvisosDeLectura a = avisosDeLectura(getResultadoAnalisis().lineas);
+    if (!interruptorEncendido(verAvisos)) {
+        return {{enRenglones(cuentaDeAvisos(a), anchoUtil), kAviso}};
+    }
+    const std::size_t maximo = static_cast<std::size_t>(std::max(renglonesLibres, 3));
+    const ListaDeAvisos lista = listaDeAvisos(a, anchoUtil, maximo, anchoDeTexto);
+    return {{lista.titulo, kAviso}, {lista.renglones, kListaAvisos}};
+}
+
+std::size_t renglonesDe(const std::vector<BloqueDeTexto>& bloques) {
+    std::size_t n = 0;
+    for (const BloqueDeTexto& b : bloques) n += b.renglones.size();
+    return n;
+}
+
+// Top left, one block under another, every line cut to the room left of the
+// combination list: why the model could not be read or solved, what the reading
+// warned about, the animated mode, then the picked member.
 void avisosArriba(int ancho, int alto) {
-    std::vector<std::string> lineasFallo = mensajeDeFallo(getResultadoAnalisis(), kLineasDeFallo);
-    if (mostrandoModeloAnterior()) lineasFallo.push_back(kModeloAnterior);
-    std::string fallo;
-    for (const std::string& l : lineasFallo) fallo += (fallo.empty() ? "" : "\n") + l;
+    const double derecha = std::max(0, ancho - kAnchoCombos);
+    // A window too narrow for the list still gets lines a few words long.
+    const double anchoUtil = std::max(derecha - 2 * kMargen, 120.0);
     const int modo = modoAnimado();
-    const BloqueDeTexto bloques[] = {{fallo, kFallo},
-                                     {modo != 0 ? textoModo(modo - 1) : "", kVerde},
-                                     {textoSeleccion(), kSeleccion}};
-    int lineas = 0;
-    for (const BloqueDeTexto& b : bloques)
-        if (!b.texto.empty()) lineas += lineasDe(b.texto);
+    const std::vector<BloqueDeTexto> otros = {
+        bloqueDeFallo(anchoUtil),
+        {enRenglones(modo != 0 ? textoModo(modo - 1) : "", anchoUtil), kVerde},
+        {enRenglones(textoSeleccion(), anchoUtil), kSeleccion}};
+    // Lines the window has between the top and the console at the bottom.
+    const int libres =
+        (alto - kMargen - kAlturaConsola) / kLinea - static_cast<int>(renglonesDe(otros));
+    std::vector<BloqueDeTexto> bloques = {otros[0]};
+    for (BloqueDeTexto& b : bloquesDeAvisos(anchoUtil, libres)) bloques.push_back(std::move(b));
+    bloques.push_back(otros[1]);
+    bloques.push_back(otros[2]);
+    const std::size_t lineas = renglonesDe(bloques);
     if (lineas == 0) return;
-    banda(0, alto - kMargen - lineas * kLinea - 4, std::max(0, ancho - kAnchoCombos), alto);
+    banda(0, alto - kMargen - static_cast<double>(lineas) * kLinea - 4, derecha, alto);
     double y = alto - kMargen - kLinea + 4;
     for (const BloqueDeTexto& b : bloques) {
-        if (b.texto.empty()) continue;
         color(b.color);
-        escribir(kMargen, y, b.texto);
-        y -= lineasDe(b.texto) * kLinea;
+        for (const std::string& r : b.renglones) {
+            escribir(kMargen, y, r);
+            y -= kLinea;
+        }
     }
 }
 
-// Top right: every combination, each active one in its drawings' colour (the
+// Top right: every combination, each one drawn in its drawings' colour (the
 // first in the list's bright green), the others dim; in a second-order model
 // the kind of analysis under them, and the combinations left without results
-// marked.
+// marked (and dim, since they are not drawn, even when switched on).
 void listaCombos(int ancho, int alto) {
     const int n = combosListados();
     const int lineas = n + 1 + (segundoOrden ? 1 : 0);
@@ -106,7 +156,7 @@ void listaCombos(int ancho, int alto) {
     escribir(x + kMargen, alto - kLinea, "COMBOS ACTIVADOS:");
     int orden = 0;
     for (int j = 0; j < n; ++j) {
-        if (comboActivo(j)) {
+        if (comboDibujado(j)) {
             color(colorDeCombo(orden++));
         } else {
             glColor3f(0.0f, 0.3f, 0.05f);

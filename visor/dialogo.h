@@ -2,9 +2,11 @@
 // readable at any window size: the last reply (and a hint when a result is on
 // with no combination to show) above the command line at the bottom left, the
 // contact lines at the bottom right, the combinations at the top right (each
-// active one in the colour of its drawings), and at the top left the failure of
-// the last reading or solve in red, the animated mode (number, frequency and
-// period) and the member picked with the right button.
+// one drawn in the colour of its drawings), and at the top left, in lines cut to
+// the room left of that list: the failure of the last reading or solve in red,
+// the count of the reading's warnings in orange (or their list, while "avisos"
+// has it open), the animated mode (number, frequency and period) and the member
+// picked with the right button.
 #pragma once
 
 #include <string>

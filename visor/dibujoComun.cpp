@@ -34,6 +34,10 @@ Color conTinte(const Color& c) {
     return {t.r * brillo, t.g * brillo, t.b * brillo};
 }
 
+double renglonDeCombo(int lineas) {
+    return std::max(ordenDeCombo, 0) * static_cast<double>(lineas);
+}
+
 Color colorDeCombo(int orden) { return orden <= 0 ? Color{0, 1, 0.2} : tono(orden); }
 
 void colorear(const Color& c) {

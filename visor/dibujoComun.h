@@ -36,6 +36,12 @@ private:
 // c in the hue of the combination being drawn.
 Color conTinte(const Color& c);
 
+// For a drawing that writes a block of `lineas` text lines at a point: how many
+// lines down the screen the combination being drawn begins its block, under the
+// blocks of the combinations drawn before it, so that the values of several
+// combinations never fall on one another (0 for the first, or with no TinteDeCombo).
+double renglonDeCombo(int lineas);
+
 // The colour the combination list gives the orden-th active combination: the
 // list's bright green for the first, the combination's hue for the others.
 Color colorDeCombo(int orden);

@@ -11,6 +11,7 @@
 #include "visor/elementosPlot.h"
 #include "visor/estadoVisor.h"
 #include "visor/primitivas.h"
+#include "visor/rotulos.h"
 #include "visor/trazos.h"
 
 namespace {
@@ -46,9 +47,12 @@ Referencia referencia(int j) {
 double sinResiduo(double v, double mayor) { return std::fabs(v) <= 1e-9 * mayor ? 0.0 : v; }
 
 // The six displacements, one per line under a header, upright in a plane
-// parallel to global X-Z.
+// parallel to global X-Z; a further combination drawn writes its seven lines
+// under those of the one before (a node that does not move is at the same
+// point in every combination).
 void valoresNudo(const objNudo3d& n, int j, double r, const Referencia& ref) {
     const double e = escalaTexto;
+    const RenglonDeRotulos bloque(renglonDeCombo(7));
     drawTextoEscalado(r, e, 0, "Ux, Uy, Uz ,Gx, Gy, Gz", e, 1);
     const Eigen::Vector3d t = traslacion(n, j), g = giro(n, j);
     const double valores[6] = {sinResiduo(t.x(), ref.traslacion), sinResiduo(t.y(), ref.traslacion),

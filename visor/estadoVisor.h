@@ -17,7 +17,7 @@ extern int clickIzq, clickCentro, xLast, yLast;
 // entry primerCombo + j marks combination j as active.
 extern int flags[200];
 
-// The entries of flags by what they show. Entry 13 and 20 to 99 are unused.
+// The entries of flags by what they show. Entry 13 and 21 to 99 are unused.
 enum Interruptor : int {
     verNumerosNudos = 0,   // "tagNudos"
     verNumerosBarras = 1,  // "tagBarras"
@@ -38,6 +38,7 @@ enum Interruptor : int {
     verTorsion = 17,       // "plotT"
     verEjesLocales = 18,   // "ejesLocales": each member's local axes
     verModo = 19,          // "plotModo": the animated natural mode
+    verAvisos = 20,        // "avisos": the list of what the reading warned about
     primerCombo = 100,     // entry primerCombo + j: combination j is active
 };
 

@@ -23,6 +23,7 @@
 #include "visor/estadoVisor.h"
 #include "visor/pasadaGuardada.h"
 #include "visor/proyeccion.h"
+#include "visor/rotulos.h"
 #include "visor/seleccion.h"
 #include "visor/teclado.h"
 
@@ -67,8 +68,12 @@ void dibujarModelo() {
 // (the members' fixed-end moments): only the loads, which are input, are drawn.
 bool seDibujaConFallo(int interruptor) { return interruptor == verCargas; }
 
-// The k-th active combination is drawn in the k-th hue (the first in the
-// drawings' own colours).
+// The k-th combination drawn is drawn in the k-th hue (the first in the
+// drawings' own colours), and writes its values k lines lower on the screen:
+// where two combinations have the same value at a point (a pinned end's zero
+// moment, a load both hold) their labels would share the anchor. Drawings that
+// write a block of lines at a point move by whole blocks (renglonDeCombo). A
+// combination without results is not drawn at all.
 void dibujarResultados() {
     const bool fallo = analisisFallido(getResultadoAnalisis());
     for (const DibujoDeResultado& d : dibujosDeResultado) {
@@ -76,8 +81,9 @@ void dibujarResultados() {
         if (fallo && !seDibujaConFallo(d.interruptor)) continue;
         int orden = 0;
         for (int j = 0; j < combosDibujables(); ++j) {
-            if (!comboActivo(j)) continue;
-            TinteDeCombo tinte(orden++);
+            if (!comboDibujado(j)) continue;
+            const TinteDeCombo tinte(orden++);
+            const RenglonDeRotulos renglon(renglonDeCombo(1));
             d.dibujar(j);
         }
     }
@@ -151,6 +157,8 @@ void funcionPlot(int argc, char** argv) {
     glutSpecialFunc(tecladoEspecial);
     glutMainLoop();
 }
+
+const std::vector<Rotulo>& rotulosDeResultados() { return pasadaResultados.rotulos(); }
 
 bool mostrandoModeloAnterior() {
     const ResultadoAnalisis& r = getResultadoAnalisis();

@@ -1,6 +1,10 @@
 // The viewer window: creation, the event loop and the display callback.
 #pragma once
 
+#include <vector>
+
+struct Rotulo;  // visor/rotulos.h
+
 // True when an X display can be opened (the window needs one).
 bool hayPantalla();
 
@@ -11,6 +15,10 @@ void funcionPlot(int argc, char** argv);
 // One frame: overlay, model, then the one result drawing that is on, once for every
 // active combination. Also the idle callback, so frames follow one another.
 void draw();
+
+// The labels of the result drawings as the last frame drew them (before they
+// are placed on the screen, rotulos.h): every value the window shows.
+const std::vector<Rotulo>& rotulosDeResultados();
 
 // After F5 found no model (the file vanished, or holds no node): the window goes
 // on showing the drawing of the model it had, without its results, until a good F5.

@@ -51,12 +51,6 @@ private:
     std::vector<bool> celdas_;
 };
 
-struct Colocacion {
-    double x, y;      // start of the baseline, pixels
-    double alturaPx;  // text height, pixels
-    double anchoPx;   // text width, pixels
-};
-
 // Where the label's text starts on screen, before any slide; false when it is
 // not drawn (behind the eye, too small, or on a member too short on screen).
 bool colocar(const VistaDeCamara& vista, const Rotulo& r, Colocacion& c) {
@@ -105,7 +99,8 @@ void apartar(const VistaDeCamara& vista, const Rotulo& r, Colocacion& c, const O
     }
 }
 
-void escribir(const Rotulo& r, const Colocacion& c) {
+void escribir(const Colocacion& c) {
+    const Rotulo& r = *c.rotulo;
     glColor3f(r.color.x(), r.color.y(), r.color.z());
     glPushMatrix();
     glTranslated(c.x, c.y, 0);
@@ -152,20 +147,27 @@ std::string numeroLegible(const std::string& numero) {
     return mantisa.find_first_of("123456789") == std::string::npos ? "0" : numero;
 }
 
-void dibujarRotulos(std::initializer_list<const std::vector<Rotulo>*> listas) {
+std::vector<Colocacion> colocarRotulos(std::initializer_list<const std::vector<Rotulo>*> listas) {
     const int ancho = anchoVentana(), alto = altoVentana();
-    const CoordenadasDePantalla pantalla;
-    glLineWidth(1);
     Ocupacion ocupacion(ancho, alto);
     const VistaDeCamara vista;
+    std::vector<Colocacion> colocados;
     for (const std::vector<Rotulo>* rotulos : listas) {
         for (const Rotulo& r : *rotulos) {
-            Colocacion c;
+            Colocacion c{&r, 0, 0, 0, 0};
             if (!colocar(vista, r, c)) continue;
             if (c.x > ancho || c.y > alto || c.x + c.anchoPx < 0 || c.y + c.alturaPx < 0) continue;
             apartar(vista, r, c, ocupacion);
             ocupacion.ocupar(c.x, c.y, c.x + c.anchoPx, c.y + c.alturaPx);
-            escribir(r, c);
+            colocados.push_back(c);
         }
     }
+    return colocados;
+}
+
+void dibujarRotulos(std::initializer_list<const std::vector<Rotulo>*> listas) {
+    const std::vector<Colocacion> colocados = colocarRotulos(listas);
+    const CoordenadasDePantalla pantalla;
+    glLineWidth(1);
+    for (const Colocacion& c : colocados) escribir(c);
 }

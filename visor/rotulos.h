@@ -64,7 +64,19 @@ std::string numeroLegible(const std::string& numero);
 constexpr double alturaMinimaRotuloPx = 4.0;
 constexpr double largoMinimoBarraPx = 12.0;
 
-// Draws the labels where the camera shows their anchors. Leaves the projection
-// and modelview matrices as it found them.
-// Lists earlier in `listas` are placed first and keep their places.
+// Where a label is written on screen.
+struct Colocacion {
+    const Rotulo* rotulo;
+    double x, y;      // start of the baseline, pixels from the bottom-left corner
+    double alturaPx;  // text height, pixels
+    double anchoPx;   // text width, pixels
+};
+
+// Where the camera shows the labels, those too small, behind the eye or off
+// the window left out, a member's label slid along it off the labels placed
+// before. Lists earlier in `listas` are placed first and keep their places.
+std::vector<Colocacion> colocarRotulos(std::initializer_list<const std::vector<Rotulo>*> listas);
+
+// Draws the labels where colocarRotulos places them. Leaves the projection and
+// modelview matrices as it found them.
 void dibujarRotulos(std::initializer_list<const std::vector<Rotulo>*> listas);

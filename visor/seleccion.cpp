@@ -22,9 +22,9 @@ double distanciaASegmento(const Eigen::Vector2d& p, const Eigen::Vector2d& a,
     return (a + t * ab - p).norm();
 }
 
-int primerComboActivo() {
+int primerComboDibujado() {
     for (int j = 0; j < combosDibujables(); ++j)
-        if (comboActivo(j)) return j;
+        if (comboDibujado(j)) return j;
     return -1;
 }
 
@@ -63,7 +63,7 @@ std::string describirBarra(int i) {
     std::string t = "Barra " + std::to_string(b.getNoBarraUsuario()) + "  sección " +
                     (b.getBoolSeccion() ? b.getNombreDeSeccion() : std::string("(sin sección)")) +
                     "  L=" + textoFijo(b.getLongitud(), std::max(precision, 2));
-    const int j = primerComboActivo();
+    const int j = primerComboDibujado();
     if (j < 0) return t + "\nActive un combo para ver sus fuerzas en los extremos.";
     const Eigen::MatrixXd f = b.getFuerzasExtremos();
     if (j >= f.cols() || f.rows() < 12) return t;

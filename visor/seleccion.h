@@ -10,8 +10,8 @@
 int barraEnPantalla(int x, int y, double toleranciaPx);
 
 // The overlay's lines for member i: number, section and length, then its end
-// forces in local axes (as the batch table writes them) for the first active
-// combination.
+// forces in local axes (as the batch table writes them) for the first drawn
+// combination (comboDibujado).
 std::string describirBarra(int i);
 
 // Right click at (x, y): the text of the member under the pointer, or nothing.

@@ -4,6 +4,7 @@
 // picking a member on screen, and the texts the overlay and labels show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -165,20 +166,26 @@ TEST(ConsolaTrabajo, ComandosNuevos) {
     cargarTexto(kPortico);
     struct Caso {
         std::vector<std::string> lineas;
-        int encendido;  // -1: none of the switches below
+        std::vector<int> encendidos;  // of the switches checked below, those on
         std::string respuesta;
     };
     const std::vector<Caso> casos = {
-        {{"plotT"}, verTorsion, "Momentos Torsores Activados. Ingrese Comando:"},
-        {{"plotT", "plotT"}, -1, "Momentos Torsores Desactivados. Ingrese Comando:"},
-        {{"plotT", "plotMy"}, verMomentoY, "Momentos Flectores Y Activados. Ingrese Comando:"},
-        {{"plotMy", "plotT"}, verTorsion, "Momentos Torsores Activados. Ingrese Comando:"},
-        {{"ejesLocales"}, verEjesLocales, "Ejes Locales Activados. Ingrese Comando:"},
-        {{"combo", "plotT"}, verTorsion, "Momentos Torsores Activados. Ingrese Comando:"},
-        {{"aislar", "vistaIso"}, -1, "Ingrese Comando:"},
-        {{"captura"}, -1,
+        {{"plotT"}, {verTorsion}, "Momentos Torsores Activados. Ingrese Comando:"},
+        {{"plotT", "plotT"}, {}, "Momentos Torsores Desactivados. Ingrese Comando:"},
+        {{"plotT", "plotMy"}, {verMomentoY}, "Momentos Flectores Y Activados. Ingrese Comando:"},
+        {{"plotMy", "plotT"}, {verTorsion}, "Momentos Torsores Activados. Ingrese Comando:"},
+        {{"ejesLocales"}, {verEjesLocales}, "Ejes Locales Activados. Ingrese Comando:"},
+        {{"combo", "plotT"}, {verTorsion}, "Momentos Torsores Activados. Ingrese Comando:"},
+        {{"aislar", "vistaIso"}, {}, "Ingrese Comando:"},
+        {{"captura"}, {},
          "Escriba captura y el nombre del archivo, por ejemplo captura vista.png. Ingrese Comando:"},
-        {{"captura  vista.png"}, -1, "Guardando vista.png... Ingrese Comando:"},
+        {{"captura  vista.png"}, {}, "Guardando vista.png... Ingrese Comando:"},
+        {{"avisos"}, {verAvisos}, "Avisos de la lectura arriba a la izquierda. Ingrese Comando:"},
+        {{"avisos", "avisos"}, {}, "Lista de avisos cerrada. Ingrese Comando:"},
+        // It ends the combination prompt; it is no result drawing, and a result
+        // command leaves it open.
+        {{"combo", "avisos", "plotT"}, {verAvisos, verTorsion},
+         "Momentos Torsores Activados. Ingrese Comando:"},
     };
     for (const Caso& c : casos) {
         std::string nombre;
@@ -187,8 +194,11 @@ TEST(ConsolaTrabajo, ComandosNuevos) {
         prepararConsola();
         for (const auto& l : c.lineas) linea(l);
         EXPECT_EQ(respuestaVisible(), c.respuesta);
-        for (int e : {+verTorsion, +verMomentoY, +verEjesLocales})
-            EXPECT_EQ(interruptorEncendido(e), e == c.encendido) << e;
+        for (int e : {+verTorsion, +verMomentoY, +verEjesLocales, +verAvisos}) {
+            const bool esperado =
+                std::find(c.encendidos.begin(), c.encendidos.end(), e) != c.encendidos.end();
+            EXPECT_EQ(interruptorEncendido(e), esperado) << e;
+        }
     }
     EXPECT_TRUE(capturaPendiente());
 

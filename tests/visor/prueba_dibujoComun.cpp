@@ -2,11 +2,21 @@
 #include "prueba_dibujoComun.h"
 
 #include <GL/freeglut.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "../unidad/cargarModelo.h"
 #include "analisis/funcionSolve.h"
 #include "modelo/globales.h"
+#include "visor/aislamiento.h"
+#include "visor/camara.h"
+#include "visor/consolaComandos.h"
 #include "visor/estadoVisor.h"
+#include "visor/funcionPlot.h"
+#include "visor/proyeccion.h"
+#include "visor/reinicio.h"
 
 void prepararVisor(double diagonalModelo, double distanciaCamara) {
     for (int& f : flags) f = 0;
@@ -92,4 +102,50 @@ void esperarIguales(const std::vector<SegmentoCapturado>& a,
         EXPECT_LT((a[k].b - b[k].b).norm(), tol) << "segment " << k;
         EXPECT_LT((a[k].color - b[k].color).norm(), 1e-3) << "segment " << k;
     }
+}
+
+std::string rutaDeVentana(const std::string& nombre) {
+    return (std::filesystem::temp_directory_path() /
+            (nombre + std::to_string(::getpid()) + ".txt"))
+        .string();
+}
+
+std::string recargar(const char* contenido) {
+    nombreArchivo = rutaDeVentana("ventana");
+    std::filesystem::remove(nombreArchivo);
+    if (contenido) std::ofstream(nombreArchivo) << contenido;
+    testing::internal::CaptureStdout();
+    reiniciarAnalisis();
+    std::string salida = testing::internal::GetCapturedStdout();
+    std::filesystem::remove(nombreArchivo);
+    return salida;
+}
+
+CapturaVentana cuadro() {
+    changeSize(1000, 800);
+    draw();
+    return capturarVentana([] { draw(); });
+}
+
+CapturaVentana recargarYDibujar(const char* contenido, std::initializer_list<int> combos,
+                                bool encuadrar, int dibujo) {
+    recargar(contenido);
+    iniciarInterruptores();
+    flags[dibujo] = 1;
+    for (int j : combos) flags[primerCombo + j] = 1;
+    mostrarTodo();
+    if (encuadrar) funcionFronteraGraf();
+    return cuadro();
+}
+
+int cuantas(const std::vector<std::pair<Vertice, Vertice>>& lineas, const Eigen::Vector3d& color) {
+    int n = 0;
+    for (const auto& l : lineas) n += (l.first.color - color).norm() < 2e-3;
+    return n;
+}
+
+int cuantos(const std::vector<Vertice>& mapas, const Eigen::Vector3d& color) {
+    int n = 0;
+    for (const Vertice& v : mapas) n += (v.color - color).norm() < 2e-3;
+    return n;
 }

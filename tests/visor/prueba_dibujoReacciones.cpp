@@ -3,6 +3,7 @@
 
 #include <GL/gl.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ Captura lineasEsperadas(const V& nudoPos, const std::vector<std::string>& lineas
 
 }  // namespace
 
+// One line per component the support holds or a spring restrains, packed.
 TEST(DibujoReacciones, LineasEmpaquetadasPorComponenteRetenida) {
     const std::vector<double> R = {1.5, -2, 2.5, 3, -4.25, 5};
     const std::vector<std::string> todas = {"Rx: 1.50", "Ry: -2.00", "Rz: 2.50",
@@ -42,6 +44,7 @@ TEST(DibujoReacciones, LineasEmpaquetadasPorComponenteRetenida) {
     struct Caso {
         std::vector<int> codigos;
         std::vector<std::string> lineas;
+        std::array<double, 6> resortes = {};
     } casos[] = {
         {{0, 0, 0, 0, 0, 0}, {}},
         {{1, 1, 1, 1, 1, 1}, todas},
@@ -49,12 +52,18 @@ TEST(DibujoReacciones, LineasEmpaquetadasPorComponenteRetenida) {
         {{0, 0, 1, 0, 0, 0}, {"Rz: 2.50"}},
         // Code 2 also holds the degree of freedom, so its reaction is shown.
         {{2, 0, 1, 0, 0, 0}, {"Rx: 1.50", "Rz: 2.50"}},
+        // A footing on springs: the sprung components carry the springs' reactions.
+        {{1, 1, 0, 0, 0, 1}, todas, {0, 0, 5e4, 2e4, 2e4, 0}},
+        {{0, 0, 0, 0, 0, 0}, {"Rz: 2.50"}, {0, 0, 5e4, 0, 0, 0}},
+        {{1, 1, 1, 0, 0, 1}, {"Rx: 1.50", "Ry: -2.00", "Rz: 2.50", "My: -4.25", "Mz: 5.00"},
+         {0, 0, 0, 0, 2e4, 0}},
     };
     const V p(2, 3, 1);
     for (const Caso& k : casos) {
-        SCOPED_TRACE(testing::PrintToString(k.codigos));
+        SCOPED_TRACE(testing::PrintToString(k.codigos) + testing::PrintToString(k.resortes));
         ponerNudos(1);
         ponerNudo(0, p, k.codigos, R);
+        nudo[0].sumarResortes(k.resortes);
         prepararVisor(50);
         const int antes = profundidadModelview();
         const Captura c = capturar([] { plotReacciones(0); }, 100);

@@ -12,10 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "capturaGL.h"
+#include "prueba_dibujoComun.h"
 #include "analisis/leerYResolver.h"
 #include "modelo/globales.h"
-#include "visor/aislamiento.h"
-#include "visor/camara.h"
 #include "visor/captura.h"
 #include "visor/consolaComandos.h"
 #include "visor/elementosPlot.h"
@@ -25,7 +24,6 @@
 #include "visor/pasadaGuardada.h"
 #include "visor/primitivas.h"
 #include "visor/proyeccion.h"
-#include "visor/reinicio.h"
 
 namespace {
 
@@ -55,45 +53,7 @@ precision: 2
 
 const Eigen::Vector3d kRojizo(0.7, 0.2, 0), kFallo(1, 0.2, 0.2);
 
-std::string ruta() {
-    return (std::filesystem::temp_directory_path() /
-            ("ventanaTrabajo" + std::to_string(::getpid()) + ".txt"))
-        .string();
-}
-
-// F5 on the file as `contenido` leaves it (nullptr: no file), then a frame with My
-// of the combinations in `combos` on, as any frame after the first is drawn; the
-// view is fitted to the model read unless `encuadrar` is false (F5 keeps it).
-CapturaVentana recargarYDibujar(const char* contenido, std::initializer_list<int> combos,
-                                bool encuadrar = true) {
-    nombreArchivo = ruta();
-    std::filesystem::remove(nombreArchivo);
-    if (contenido) std::ofstream(nombreArchivo) << contenido;
-    testing::internal::CaptureStdout();
-    reiniciarAnalisis();
-    testing::internal::GetCapturedStdout();
-    std::filesystem::remove(nombreArchivo);
-    iniciarInterruptores();
-    flags[verMomentoY] = 1;
-    for (int j : combos) flags[primerCombo + j] = 1;
-    mostrarTodo();
-    if (encuadrar) funcionFronteraGraf();
-    changeSize(1000, 800);
-    draw();  // compiles the passes; the frame captured is one drawn from them
-    return capturarVentana([] { draw(); });
-}
-
-int cuantas(const std::vector<std::pair<Vertice, Vertice>>& lineas, const Eigen::Vector3d& color) {
-    int n = 0;
-    for (const auto& l : lineas) n += (l.first.color - color).norm() < 2e-3;
-    return n;
-}
-
-int cuantos(const std::vector<Vertice>& mapas, const Eigen::Vector3d& color) {
-    int n = 0;
-    for (const Vertice& v : mapas) n += (v.color - color).norm() < 2e-3;
-    return n;
-}
+std::string ruta() { return rutaDeVentana("ventanaTrabajo"); }
 
 }  // namespace
 
