@@ -5,6 +5,7 @@
 #include <string>
 
 #include "modelo/avisos.h"
+#include "modelo/consultasModelo.h"
 #include "modelo/globales.h"
 
 namespace {
@@ -45,7 +46,7 @@ void anotarDesplazamientosGrandes(const Eigen::MatrixXd& U) {
             }
         }
         if (!(mayor > fraccionTraslacionGrande * dimension)) continue;
-        anotar("la combinación " + nudo.front().getNombreCombo(static_cast<int>(j)) +
+        anotar("la combinación " + nombreCombinacion(static_cast<int>(j)) +
                " traslada el nudo " + std::to_string(nudo[cual].getNoNudoUsuario()) + " " +
                texto3(mayor) + ", " + texto3(mayor / dimension) +
                " veces la mayor dimensión del modelo (" + texto3(dimension) +

@@ -7,6 +7,7 @@
 #include "analisis/rigidezPorBloques.h"
 #include "analisis/tablasEstructura.h"
 #include "modelo/avisos.h"
+#include "modelo/consultasModelo.h"
 #include "modelo/globales.h"
 
 namespace {
@@ -21,7 +22,6 @@ void sumarFilas(Eigen::MatrixXd& destino, const Eigen::VectorXi& g, const Eigen:
     }
 }
 
-objBarra3d& barraInterna(int indice) { return barra[static_cast<size_t>(indice)]; }
 
 }  // namespace
 

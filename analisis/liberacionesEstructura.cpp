@@ -5,6 +5,7 @@
 
 #include "analisis/tablasEstructura.h"
 #include "modelo/avisos.h"
+#include "modelo/consultasModelo.h"
 #include "modelo/globales.h"
 #include "modelo/nombresGdl.h"
 
@@ -14,7 +15,6 @@ namespace {
 // is a rounding residue of the condensed loads, not a load.
 constexpr double momentoNulo = 1e-12;
 
-const objBarra3d& barraInterna(int indice) { return barra[static_cast<std::size_t>(indice)]; }
 
 // Whether every member that reaches each node releases its three rotations there.
 std::vector<bool> nudosArticulados(const std::vector<int>& barrasAnalizadas) {
@@ -83,7 +83,7 @@ std::vector<std::string> sujetarArticulaciones(const std::vector<int>& barrasAna
                 conMomento.push_back(
                     "El nudo " + std::to_string(nudo[k].getNoNudoUsuario()) +
                     " une solo barras que liberan sus giros y recibe un momento en el " +
-                    componentesGdl[giro] + " (combinación " + nudo[k].getNombreCombo(j) +
+                    componentesGdl[giro] + " (combinación " + nombreCombinacion(j) +
                     "): conecte ese giro en alguna de sus barras o quite el momento");
                 continue;
             }

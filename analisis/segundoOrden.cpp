@@ -13,6 +13,7 @@
 #include "analisis/reacciones.h"
 #include "analisis/tablasEstructura.h"
 #include "modelo/avisos.h"
+#include "modelo/consultasModelo.h"
 #include "modelo/globales.h"
 
 namespace {
@@ -23,11 +24,6 @@ std::vector<CombinacionSegundoOrden> combinaciones;
 // factorisation to be kept.
 constexpr double reduccionSinRefactorizar = 0.1;
 
-objBarra3d& barraInterna(int indice) { return barra[static_cast<size_t>(indice)]; }
-
-std::string nombreCombinacion(int j) {
-    return nudo.empty() ? std::to_string(j + 1) : nudo.front().getNombreCombo(j);
-}
 
 // One combination's system for the axial forces of one iteration.
 struct SistemaCombinacion {

@@ -7,6 +7,7 @@
 
 #include "analisis/segundoOrden.h"
 #include "analisis/tablasEstructura.h"
+#include "modelo/consultasModelo.h"
 #include "modelo/globales.h"
 #include "resultados/nombresResultados.h"
 #include "resultados/residuo.h"

@@ -4,6 +4,7 @@
 
 #include "analisis/resultadosModales.h"
 #include "analisis/segundoOrden.h"
+#include "modelo/consultasModelo.h"
 #include "modelo/datosModales.h"
 #include "modelo/globales.h"
 #include "resultados/nombresResultados.h"

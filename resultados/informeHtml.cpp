@@ -9,6 +9,7 @@
 
 #include "analisis/segundoOrden.h"
 #include "analisis/tablasEstructura.h"
+#include "modelo/consultasModelo.h"
 #include "modelo/ecoEntrada.h"
 #include "modelo/globales.h"
 #include "resultados/dibujoSvg.h"

@@ -4,7 +4,6 @@
 
 #include "modelo/globales.h"
 
-std::string nombreCombinacion(int j) { return nudo.empty() ? "" : nudo.front().getNombreCombo(j); }
 
 bool tieneApoyo(const objNudo3d& n) {
     return (n.getVectorApoyo().array() != 0).any() || n.tieneResortes();

@@ -1,13 +1,10 @@
-// How the result files name what they list: combinations by their names,
-// which nodes have reactions to show, and the model's size.
+// What the result files need to know of the model beyond its tables: which
+// nodes have reactions to show, and the model's size.
 #pragma once
 
 #include <string>
 
 #include "modelo/objNudo3d.h"
-
-// Name of combination j (zero-based, file order).
-std::string nombreCombinacion(int j);
 
 // A node with at least one support code other than 0 or a spring: one with
 // reactions.

@@ -8,6 +8,7 @@
 
 #include "analisis/segundoOrden.h"
 #include "analisis/tablasEstructura.h"
+#include "modelo/consultasModelo.h"
 #include "resultados/tablasResultados.h"
 #include "modelo/globales.h"
 
@@ -167,7 +168,7 @@ double relativo(double r, double escala) { return escala > 0 ? r / escala : r; }
 
 void resumenCombinacion(int j, const Mayores& mayores, const EscalasResultados& escalas,
                         bool exactos) {
-    std::cout << "Combinación " << nudo.front().getNombreCombo(j) << ":" << std::endl;
+    std::cout << "Combinación " << nombreCombinacion(j) << ":" << std::endl;
     mayorMovimiento(j, 0, "traslación", "Traslación nula en todos los nudos", escalas.traslacion);
     mayorMovimiento(j, 3, "giro", "Giro nulo en todos los nudos", escalas.giro);
     const EquilibrioGlobal e = equilibrioSinResiduo(j, escalas);
@@ -198,7 +199,7 @@ void imprimirCombinaciones(MayoresDe mayoresDe, const std::vector<EscalasResulta
     const std::vector<CombinacionSegundoOrden>& segundo = getCombinacionesSegundoOrden();
     for (int j = 0; j < noCombos; ++j) {
         if (!combinacionConResultados(j)) {
-            std::cout << "Combinación " << nudo.front().getNombreCombo(j) << ": segundo orden, "
+            std::cout << "Combinación " << nombreCombinacion(j) << ": segundo orden, "
                       << textoSegundoOrden(segundo[static_cast<std::size_t>(j)])
                       << "; sin resultados ni filas en las tablas" << std::endl;
             continue;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "modelo/consultasModelo.h"
 #include "modelo/globales.h"
 #include "resultados/escritorCsv.h"
 #include "resultados/nombresResultados.h"

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "modelo/consultasModelo.h"
 #include "resultados/escritorCsv.h"
 #include "resultados/nombresResultados.h"
 #include "resultados/residuo.h"

@@ -1,6 +1,7 @@
 #include "visor/cadenaComandos.h"
 
 #include <string>
+#include <vector>
 
 #include "visor/aislamiento.h"
 #include "visor/captura.h"
@@ -12,15 +13,7 @@
 
 namespace {
 
-struct ComandoDeInterruptor {
-    const char* comando;
-    int entrada;
-    const char* activado;    // reply when the switch is now on
-    const char* desactivado; // reply when it is now off
-};
-
-// Switches turned over by one command; their replies are chosen after the change.
-const ComandoDeInterruptor interruptores[] = {
+const std::vector<ComandoDeInterruptor> interruptores = {
     {"plotEjes", verEjes, "Ingrese Comando:", "Ingrese Comando:"},
     {"tagNudos", verNumerosNudos, "Ingrese Comando:", "Ingrese Comando:"},
     {"tagBarras", verNumerosBarras, "Ingrese Comando:", "Ingrese Comando:"},
@@ -50,6 +43,7 @@ const ComandoDeInterruptor interruptores[] = {
     {"avisos", verAvisos, "Avisos de la lectura arriba a la izquierda. Ingrese Comando:",
      "Lista de avisos cerrada. Ingrese Comando:"},
 };
+
 
 struct ComandoDeVista {
     const char* comando;
@@ -179,3 +173,5 @@ void ejecutarCadenaComandos() {
 }
 
 const std::string& respuestaDesconocido() { return desconocido; }
+
+const std::vector<ComandoDeInterruptor>& comandosInterruptor() { return interruptores; }

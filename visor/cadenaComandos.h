@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 void ejecutarCadenaComandos();
 
@@ -14,3 +15,14 @@ const std::string& respuestaDesconocido();
 
 // Sets every result drawing's switch but entrada to 0: only one is shown at a time.
 void apagarResultadosExcepto(int entrada);
+
+// A command that turns one switch of flags over; its reply is chosen after the change.
+struct ComandoDeInterruptor {
+    const char* comando;
+    int entrada;
+    const char* activado;    // reply when the switch is now on
+    const char* desactivado; // reply when it is now off
+};
+
+// Every such command the chain knows, in the order it tries them.
+const std::vector<ComandoDeInterruptor>& comandosInterruptor();

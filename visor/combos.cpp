@@ -13,8 +13,6 @@ int combosListados() {
     return nudo.empty() ? 0 : std::clamp(nudo.front().getCantidadDeCombos(), 0, maxCombosVisor);
 }
 
-std::string nombreCombo(int j) { return nudo.empty() ? std::string() : nudo.front().getNombreCombo(j); }
-
 int buscarCombo(const std::string& nombre) {
     return nudo.empty() ? -1 : nudo.front().getNumeroDeCombo(nombre);
 }

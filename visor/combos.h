@@ -13,9 +13,6 @@ int combosDibujables();
 // Combinations listed in the overlay: those of the first node, at most maxCombosVisor.
 int combosListados();
 
-// Name of combination j as the first node holds it.
-std::string nombreCombo(int j);
-
 // Index of the combination called nombre (the last one if several are), -1 if none.
 int buscarCombo(const std::string& nombre);
 

@@ -7,6 +7,7 @@
 
 #include "analisis/leerYResolver.h"
 #include "analisis/segundoOrden.h"
+#include "modelo/consultasModelo.h"
 #include "modelo/globales.h"
 #include "visor/avisosLectura.h"
 #include "visor/combos.h"
@@ -162,7 +163,7 @@ void listaCombos(int ancho, int alto) {
             glColor3f(0.0f, 0.3f, 0.05f);
         }
         const char* marca = combinacionConResultados(j) ? "" : " (sin resultados)";
-        escribir(x + 2 * kMargen, alto - kLinea * (j + 2), nombreCombo(j) + marca);
+        escribir(x + 2 * kMargen, alto - kLinea * (j + 2), nombreCombinacion(j) + marca);
     }
     if (segundoOrden) {
         color(kVerde);

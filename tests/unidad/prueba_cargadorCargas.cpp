@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cargarModelo.h"
+#include "modelo/consultasModelo.h"
 #include "modelo/globales.h"
 
 namespace {

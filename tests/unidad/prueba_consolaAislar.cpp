@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "cargarModelo.h"
+#include "modelo/consultasModelo.h"
 #include "modelo/globales.h"
 #include "visor/aislamiento.h"
 #include "visor/cadenaComandos.h"
@@ -185,7 +186,7 @@ TEST(ConsolaSinNudos, LaBusquedaDeComboNoLeeUnNudoInexistente) {
     ASSERT_TRUE(nudo.empty());
     reiniciarVisor();
     EXPECT_EQ(combosListados(), 0);
-    EXPECT_EQ(nombreCombo(0), "");
+    EXPECT_EQ(nombreCombinacion(0), "");
     for (const char* l : {"combo", "ELU"}) {
         comando = l;
         ejecutarCadenaComandos();

@@ -2,12 +2,15 @@
 // immediate keys, modifier masks and scales.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "cargarModelo.h"
 #include "modelo/globales.h"
 #include "visor/aislamiento.h"
+#include "visor/cadenaComandos.h"
 #include "visor/consolaComandos.h"
 #include "visor/estadoVisor.h"
 
@@ -63,39 +66,6 @@ protected:
     static bool encendido(int entrada) { return interruptorEncendido(entrada); }
 };
 
-struct FilaInterruptor {
-    const char* comando;
-    int entrada;
-    const char* respuestaActivado;
-    const char* respuestaDesactivado;
-};
-
-// The switch rows of the chain, with the reply after the first and the second time.
-const std::vector<FilaInterruptor> filasInterruptor = {
-    {"plotEjes", verEjes, "Ingrese Comando:", "Ingrese Comando:"},
-    {"tagNudos", verNumerosNudos, "Ingrese Comando:", "Ingrese Comando:"},
-    {"tagBarras", verNumerosBarras, "Ingrese Comando:", "Ingrese Comando:"},
-    {"secciones", verSecciones, "Ingrese Comando:", "Ingrese Comando:"},
-    {"plotDef", verDeformada, "Deformaciones Activadas. Ingrese Comando:",
-     "Deformaciones Desactivadas. Ingrese Comando:"},
-    {"plotN", verAxial, "Fuerzas Axiales Activadas. Ingrese Comando:",
-     "Fuerzas Axiales Desactivadas. Ingrese Comando:"},
-    {"plotVy", verCortanteY, "Fuerzas Cortantes Y Activadas. Ingrese Comando:",
-     "Fuerzas Cortantes Y Desactivadas. Ingrese Comando:"},
-    {"plotMy", verMomentoY, "Momentos Flectores Y Activados. Ingrese Comando:",
-     "Momentos Flectores Y Desactivados. Ingrese Comando:"},
-    {"plotCarga", verCargas, "Graficacion de Cargas Activada. Ingrese Comando:",
-     "Graficacion de Cargas Desactivada. Ingrese Comando:"},
-    {"plotR", verReacciones, "Graficacion de Reacciones Activada. Ingrese Comando:",
-     "Graficacion de Reacciones Desactivada. Ingrese Comando:"},
-    {"plotVz", verCortanteZ, "Fuerzas Cortantes Z Activadas. Ingrese Comando:",
-     "Fuerzas Cortantes Z Desactivadas. Ingrese Comando:"},
-    {"plotMz", verMomentoZ, "Momentos Flectores Z Activados. Ingrese Comando:",
-     "Momentos Flectores Z Desactivados. Ingrese Comando:"},
-    {"plotApoyos", verApoyos, "Graficacion de Apoyos Activada. Ingrese Comando:",
-     "Graficacion de Apoyos Desactivada. Ingrese Comando:"},
-};
-
 }  // namespace
 
 TEST_F(ConsolaVisor, ArrancaConApoyosEjesValoresOrdenadasYEsferasEncendidos) {
@@ -109,7 +79,7 @@ TEST_F(ConsolaVisor, ArrancaConApoyosEjesValoresOrdenadasYEsferasEncendidos) {
 // Every switch command turns its switch over and answers after the change; supports
 // and axes start on, so their first command turns them off.
 TEST_F(ConsolaVisor, CadaComandoDeInterruptorLoConmutaYResponde) {
-    for (const FilaInterruptor& f : filasInterruptor) {
+    for (const ComandoDeInterruptor& f : comandosInterruptor()) {
         SCOPED_TRACE(f.comando);
         SetUp();
         const bool inicial = encendido(f.entrada);
@@ -117,16 +87,21 @@ TEST_F(ConsolaVisor, CadaComandoDeInterruptorLoConmutaYResponde) {
             EXPECT_FALSE(linea(f.comando));
             const bool ahora = encendido(f.entrada);
             EXPECT_NE(ahora, vez == 0 ? inicial : !inicial);
-            EXPECT_EQ(dialogo, ahora ? f.respuestaActivado : f.respuestaDesactivado);
+            EXPECT_EQ(dialogo, ahora ? f.activado : f.desactivado);
             EXPECT_EQ(comando, "");
         }
     }
+    SetUp();
+    linea("plotMy");
+    EXPECT_EQ(dialogo, "Momentos Flectores Y Activados. Ingrese Comando:");
 }
 
 // Each result command clears the other seven; plotApoyos touches none of them.
 TEST_F(ConsolaVisor, LosDibujosDeResultadoSeExcluyen) {
-    for (const FilaInterruptor& f : filasInterruptor) {
-        if (f.entrada == verApoyos || f.entrada == verEjes || f.entrada <= verSecciones) continue;
+    for (const ComandoDeInterruptor& f : comandosInterruptor()) {
+        if (std::count(std::begin(interruptoresDeResultado), std::end(interruptoresDeResultado),
+                       f.entrada) == 0)
+            continue;
         SCOPED_TRACE(f.comando);
         for (int e : interruptoresDeResultado) flags[e] = 1;
         flags[f.entrada] = 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "modelo/consultasModelo.h"
 #include "modelo/ecoEntrada.h"
 #include "resultados/envolventes.h"
 #include "resultados/nombresResultados.h"

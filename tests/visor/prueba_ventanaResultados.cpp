@@ -21,6 +21,8 @@
 #include "analisis/leerYResolver.h"
 #include "analisis/segundoOrden.h"
 #include "modelo/globales.h"
+#include "resultados/envolventes.h"
+#include "resultados/residuo.h"
 #include "resultados/tablasResultados.h"
 #include "visor/avisosLectura.h"
 #include "visor/consolaComandos.h"
@@ -87,7 +89,9 @@ std::map<int, std::vector<double>> reaccionesDeLaTabla(const std::string& combo)
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("tablas" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    EXPECT_EQ(escribirTablas(dir.string(), 3), "");
+    const std::vector<EscalasResultados> escalas =
+        escalasCombinaciones(calcularEnvolventes().barras);
+    EXPECT_EQ(escribirTablas(dir.string(), 3, escalas), "");
     std::ifstream f(dir / "reacciones.csv");
     std::map<int, std::vector<double>> filas;
     std::string linea, celda;
@@ -256,10 +260,12 @@ TEST(VentanaResultados, ValoresDeDosCombosNoSeTapan) {
             ((k.rotulo->color - primero).norm() < 1e-3 ? a : b).push_back(&k);
         ASSERT_FALSE(b.empty());
         for (const Colocacion* p : a)
-            for (const Colocacion* q : b)
-                if (duenoDe(*p->rotulo) == duenoDe(*q->rotulo))
+            for (const Colocacion* q : b) {
+                if (duenoDe(*p->rotulo) == duenoDe(*q->rotulo)) {
                     EXPECT_FALSE(seTapan(*p, *q))
                         << duenoDe(*p->rotulo) << ": " << p->rotulo->texto << " / " << q->rotulo->texto;
+                }
+            }
     }
 }
 

@@ -15,6 +15,7 @@
 #include "prueba_dibujoComun.h"
 #include "analisis/leerYResolver.h"
 #include "modelo/globales.h"
+#include "visor/aislamiento.h"
 #include "visor/captura.h"
 #include "visor/consolaComandos.h"
 #include "visor/elementosPlot.h"

@@ -1,0 +1,14 @@
+// Lookups on the program-wide model that the analysis, the result files and
+// the viewer share, so that each lives in one place.
+#pragma once
+
+#include <string>
+
+#include "elementos/objBarra3d.h"
+
+// The member with internal index indice (0 .. noBarras - 1).
+objBarra3d& barraInterna(int indice);
+
+// Name of combination j (zero-based, file order), as every node holds it; ""
+// for a j that does not exist or a model without nodes.
+std::string nombreCombinacion(int j);
