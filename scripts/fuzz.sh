@@ -25,16 +25,18 @@ semillas() {
   esac
 }
 
-estado=0
-for o in "${objetivos[@]}"; do
+# One target: its corpus, its dictionary, its log; prints the reproducer on a fault.
+correr() {
+  local o=$1
   # Absolute paths: the DXF target changes its working directory.
-  corpus=$PWD/build-fuzz/corpus-$o
-  artefactos=$PWD/build-fuzz/artefactos-$o/
+  local corpus=$PWD/build-fuzz/corpus-$o
+  local artefactos=$PWD/build-fuzz/artefactos-$o/
   mkdir -p "$corpus" "$artefactos"
   semillas "$o" | while read -r s; do cp -n "$s" "$corpus/" 2>/dev/null || true; done
-  dic=fuzz/diccionario_modelo.txt; largo=4096
+  local dic=fuzz/diccionario_modelo.txt largo=4096
   [ "$o" = dxf ] && { dic=fuzz/diccionario_dxf.txt; largo=16384; }
   echo "=== fuzz_$o: ${segundos} s ==="
+  local estado=0
   if ! ./build-fuzz/fuzz/fuzz_$o "$corpus" -dict="$PWD/$dic" -max_total_time="$segundos" \
         -timeout=2 -rss_limit_mb=2048 -max_len="$largo" -print_final_stats=1 \
         -artifact_prefix="$artefactos" 2>build-fuzz/fuzz_$o.log; then
@@ -42,5 +44,19 @@ for o in "${objetivos[@]}"; do
     tail -40 build-fuzz/fuzz_$o.log
   fi
   grep -E "^stat::(number_of_executed_units|peak_rss_mb)" build-fuzz/fuzz_$o.log || true
+  return $estado
+}
+
+# The targets run side by side (the time is wall-clock time, shared by the
+# processors); their reports are printed in order once all have ended.
+pids=()
+for o in "${objetivos[@]}"; do
+  correr "$o" > "build-fuzz/salida_$o.txt" 2>&1 &
+  pids+=($!)
+done
+estado=0
+for i in "${!pids[@]}"; do
+  wait "${pids[$i]}" || estado=1
+  cat "build-fuzz/salida_${objetivos[$i]}.txt"
 done
 exit $estado

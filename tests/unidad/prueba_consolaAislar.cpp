@@ -20,6 +20,7 @@
 #include "visor/consolaComandos.h"
 #include "visor/estadoVisor.h"
 #include "visor/reinicio.h"
+#include "tests/unidad/modelosVentana.h"
 
 namespace {
 
@@ -51,15 +52,6 @@ std::set<int> visibles(const Eigen::VectorXi& lista, bool barras) {
         }
     }
     return s;
-}
-
-void reiniciarVisor() {
-    iniciarInterruptores();
-    comando.clear();
-    dialogo = dialogoInicial;
-    nudosAislados.resize(0);
-    barrasAisladas.resize(0);
-    ajustarListasVisibles();
 }
 
 void escribirArchivo(const std::string& ruta, const std::string& contenido) {
@@ -97,7 +89,7 @@ TEST(Aislamiento, ListasDeBarras) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE("[" + c.lista + "]");
-        reiniciarVisor();
+        consolaNueva();
         EXPECT_EQ(aislarBarras(c.lista), c.respuesta);
         EXPECT_EQ(visibles(barrasAisladas, true), c.barras);
         EXPECT_EQ(visibles(nudosAislados, false), c.nudos);
@@ -115,7 +107,7 @@ TEST(Reinicio, RecargaConservaLaVistaYAjustaLasListas) {
                                  .string();
     escribirArchivo(ruta, modeloCadena);
     cargarArchivo(ruta);
-    reiniciarVisor();
+    consolaNueva();
     for (const char* l : {"plotMy", "combo", "ELU", "aislar", "7"}) {
         comando = l;
         ejecutarCadenaComandos();
@@ -184,7 +176,7 @@ seccionGenerica: S  0.1 0.001 0.002 0.001  2e8 0.3 0  3 7
 TEST(ConsolaSinNudos, LaBusquedaDeComboNoLeeUnNudoInexistente) {
     cargarTexto("un archivo sin ninguna etiqueta\n");
     ASSERT_TRUE(nudo.empty());
-    reiniciarVisor();
+    consolaNueva();
     EXPECT_EQ(combosListados(), 0);
     EXPECT_EQ(nombreCombinacion(0), "");
     for (const char* l : {"combo", "ELU"}) {
@@ -215,7 +207,7 @@ puntual: D  0 0 -1  0 0 0  2
     for (int j = 0; j < 102; ++j) texto += "combo: C" + std::to_string(j) + " 1.0 D\n";
     cargarTexto(texto);
     ASSERT_EQ(noCombos, 102);
-    reiniciarVisor();
+    consolaNueva();
     EXPECT_EQ(combosDibujables(), 100);
     EXPECT_EQ(combosListados(), 100);
 

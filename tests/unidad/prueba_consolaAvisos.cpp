@@ -13,22 +13,12 @@
 #include "modelo/globales.h"
 #include "visor/avisosLectura.h"
 #include "visor/partirTexto.h"
+#include "tests/unidad/modelosVentana.h"
 
 namespace {
 
 // One pixel per byte: widths in the cases below are lengths.
 double porBytes(const std::string& t) { return static_cast<double>(t.size()); }
-
-// A portal whose only load is written under a mistyped tag: ELU keeps no load,
-// and nothing but the warning says so. No display setting is given.
-const char* const kPorticoMalEscrito = R"(
-nudos: 1 0 0 0  2 0 0 3  3 4 0 3  4 4 0 0
-barras: 7 1 2  8 2 3  9 4 3
-seccionRectangular: V 0.3 0.5 2.0e7 0.2 24  7 8 9
-apoyo: 1 1 1 1 1 1  1 4
-distribuidaLoclY: D -10 -10  8
-combo: ELU 1.4 D
-)";
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "visor/cadenaComandos.h"
 #include "visor/consolaComandos.h"
 #include "visor/estadoVisor.h"
+#include "tests/unidad/modelosVentana.h"
 
 namespace {
 
@@ -40,13 +41,8 @@ class ConsolaVisor : public ::testing::Test {
 protected:
     void SetUp() override {
         cargarTexto(modeloConsola);
-        iniciarInterruptores();
-        comando.clear();
-        dialogo = dialogoInicial;
+        consolaNueva();
         numeroComboCoincidente = -1;
-        nudosAislados.resize(0);
-        barrasAisladas.resize(0);
-        ajustarListasVisibles();
         escalaTexto = escalaDef = escalaN = escalaVy = escalaMy = escalaCarga = escalaVz =
             escalaMz = 1.0;
     }

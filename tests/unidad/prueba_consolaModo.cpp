@@ -15,6 +15,7 @@
 #include "visor/comandoModo.h"
 #include "visor/consolaComandos.h"
 #include "visor/estadoVisor.h"
+#include "tests/unidad/modelosVentana.h"
 
 namespace {
 
@@ -41,12 +42,7 @@ protected:
 
     static void preparar(const std::string& modelo) {
         cargarResolverYModos(modelo);
-        iniciarInterruptores();
-        comando.clear();
-        dialogo = dialogoInicial;
-        nudosAislados.resize(0);
-        barrasAisladas.resize(0);
-        ajustarListasVisibles();
+        consolaNueva();
         escalaModo = 1.0;
     }
 

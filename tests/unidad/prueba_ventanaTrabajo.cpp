@@ -26,6 +26,7 @@
 #include "visor/reinicio.h"
 #include "visor/rotulos.h"
 #include "visor/seleccion.h"
+#include "tests/unidad/modelosVentana.h"
 
 namespace {
 
@@ -57,15 +58,6 @@ std::string analizar(const char* contenido) {
     const std::string salida = testing::internal::GetCapturedStdout();
     std::filesystem::remove(nombreArchivo);
     return salida;
-}
-
-void prepararConsola() {
-    iniciarInterruptores();
-    comando.clear();
-    dialogo = dialogoInicial;
-    nudosAislados.resize(0);
-    barrasAisladas.resize(0);
-    ajustarListasVisibles();
 }
 
 void linea(const std::string& texto) {
@@ -136,7 +128,7 @@ TEST(FallosVisibles, ElMensajeDelFalloQuedaParaLaVentana) {
 // state held in dialogo; a known command or an empty line clears it.
 TEST(ConsolaTrabajo, ComandoDesconocidoYPistaDeCombo) {
     cargarTexto(kPortico);
-    prepararConsola();
+    consolaNueva();
     linea("hola");
     EXPECT_EQ(respuestaVisible(), "Comando desconocido: hola. Ingrese Comando:");
     EXPECT_EQ(dialogo, dialogoInicial);
@@ -191,7 +183,7 @@ TEST(ConsolaTrabajo, ComandosNuevos) {
         std::string nombre;
         for (const auto& l : c.lineas) nombre += "[" + l + "]";
         SCOPED_TRACE(nombre);
-        prepararConsola();
+        consolaNueva();
         for (const auto& l : c.lineas) linea(l);
         EXPECT_EQ(respuestaVisible(), c.respuesta);
         for (int e : {+verTorsion, +verMomentoY, +verEjesLocales, +verAvisos}) {
@@ -203,7 +195,7 @@ TEST(ConsolaTrabajo, ComandosNuevos) {
     EXPECT_TRUE(capturaPendiente());
 
     // '+' scales the torque diagram while it is on.
-    prepararConsola();
+    consolaNueva();
     escalaT = 1.0;
     linea("plotT");
     procesarTecla('+', 0);
@@ -290,7 +282,7 @@ TEST(SeleccionTrabajo, ElClicDerechoNombraLaBarra) {
     testing::internal::CaptureStdout();
     funcionSolve();
     testing::internal::GetCapturedStdout();
-    prepararConsola();
+    consolaNueva();
     funcionFronteraGraf();
     changeSize(1000, 800);
     const PuntoPantalla medio = aPantalla({2, 0, 3});  // mid-span of member 8

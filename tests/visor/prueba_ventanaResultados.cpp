@@ -31,20 +31,9 @@
 #include "visor/funcionPlot.h"
 #include "visor/reinicio.h"
 #include "visor/rotulos.h"
+#include "tests/unidad/modelosVentana.h"
 
 namespace {
-
-// A portal with two combinations; DOBLE doubles every load.
-const char* const kPortico = R"(
-nudos: 1 0 0 0  2 0 0 3  3 4 0 3  4 4 0 0
-barras: 7 1 2  8 2 3  9 4 3
-seccionRectangular: V 0.3 0.5 2.0e7 0.2 24  7 8 9
-apoyo: 1 1 1 1 1 1  1 4
-distribuidaLocalY: D -10 -10  8
-combo: ELU 1.4 D
-combo: DOBLE 2.8 D
-precision: 2
-)";
 
 // A pinned column 10 long in four members, EI = 200 x 0.02 = 4: Euler's load
 // pi^2 EI / L^2 = 0.395 (Timoshenko and Gere, Theory of Elastic Stability,
@@ -63,16 +52,6 @@ puntual: Q 0.001 0 0 0 0 0  3
 combo: Debajo 1 PD 1 Q
 combo: Encima 1 PE 1 Q
 precision: 3
-)";
-
-// The portal's load written under a mistyped tag, and no display setting.
-const char* const kPorticoMalEscrito = R"(
-nudos: 1 0 0 0  2 0 0 3  3 4 0 3  4 4 0 0
-barras: 7 1 2  8 2 3  9 4 3
-seccionRectangular: V 0.3 0.5 2.0e7 0.2 24  7 8 9
-apoyo: 1 1 1 1 1 1  1 4
-distribuidaLoclY: D -10 -10  8
-combo: ELU 1.4 D
 )";
 
 const Eigen::Vector3d kNaranja(1, 0.55, 0.1), kListaAvisos(1, 0.8, 0.55), kFallo(1, 0.2, 0.2);
@@ -250,7 +229,7 @@ TEST(VentanaResultados, ValoresDeDosCombosNoSeTapan) {
     for (int dibujo : {+verReacciones, +verDeformada, +verAxial, +verCortanteY, +verMomentoY,
                        +verCortanteZ, +verMomentoZ, +verTorsion}) {
         SCOPED_TRACE(dibujo);
-        recargarYDibujar(kPortico, {0, 1}, true, dibujo);
+        recargarYDibujar(kPorticoDosCombos, {0, 1}, true, dibujo);
         const std::vector<Colocacion> c = colocarRotulos({&rotulosDeResultados()});
         ASSERT_FALSE(c.empty());
         // The first label is the first combination's; the second draws in its own hue.
@@ -294,7 +273,7 @@ TEST(VentanaResultados, CuentaYListaDeAvisos) {
 
     teclearLinea("avisos");
     EXPECT_EQ(cuantos(cuadro().mapasDeBits, kNaranja), static_cast<int>(cuenta.size()));
-    recargar(kPortico);
+    recargar(kPorticoDosCombos);
     EXPECT_EQ(cuantos(cuadro().mapasDeBits, kNaranja), 0);
 }
 
@@ -312,7 +291,7 @@ TEST(VentanaResultados, LineasLargasCortadasJuntoALaListaDeCombos) {
     EXPECT_GT(deColor(fallo.mapasDeBits, kFallo).size(), nombreArchivo.size());
     esperarEnLaZonaDeAvisos(fallo.mapasDeBits, kFallo);
 
-    std::string muchos = kPortico;
+    std::string muchos = kPorticoDosCombos;
     for (int i = 0; i < 80; ++i)
         muchos += "puntual: X" + std::to_string(i) + " 0 0 -1 0 0 0  " + std::to_string(90 + i) +
                   "\n";

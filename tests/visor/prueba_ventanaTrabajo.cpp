@@ -25,20 +25,9 @@
 #include "visor/pasadaGuardada.h"
 #include "visor/primitivas.h"
 #include "visor/proyeccion.h"
+#include "tests/unidad/modelosVentana.h"
 
 namespace {
-
-// A portal with two combinations; DOBLE doubles every load.
-const char* const kPortico = R"(
-nudos: 1 0 0 0  2 0 0 3  3 4 0 3  4 4 0 0
-barras: 7 1 2  8 2 3  9 4 3
-seccionRectangular: V 0.3 0.5 2.0e7 0.2 24  7 8 9
-apoyo: 1 1 1 1 1 1  1 4
-distribuidaLocalY: D -10 -10  8
-combo: ELU 1.4 D
-combo: DOBLE 2.8 D
-precision: 2
-)";
 
 // The same portal braced by a fourth member on its diagonal.
 const char* const kPorticoArriostrado = R"(
@@ -75,7 +64,7 @@ TEST(VentanaTrabajo, FallosEnRojoTrasF5) {
         }
         EXPECT_EQ(cuantas(c.lineas, kRojizo), 0);
     }
-    const CapturaVentana bien = recargarYDibujar(kPortico, {0});
+    const CapturaVentana bien = recargarYDibujar(kPorticoDosCombos, {0});
     EXPECT_EQ(cuantos(bien.mapasDeBits, kFallo), 0);
     EXPECT_GT(cuantas(bien.lineas, kRojizo), 0);
 }
@@ -93,7 +82,7 @@ std::size_t renglones(const std::vector<Vertice>& mapas, const Eigen::Vector3d& 
 // and its diagram, and the message is gone.
 TEST(VentanaTrabajo, ModeloAnteriorTrasF5SinArchivo) {
     const Eigen::Vector3d gris(0.5, 0.5, 0.5);
-    const CapturaVentana antes = recargarYDibujar(kPortico, {0});
+    const CapturaVentana antes = recargarYDibujar(kPorticoDosCombos, {0});
     const int barrasAntes = cuantas(antes.lineas, gris);
     ASSERT_GT(barrasAntes, 0);
 
@@ -112,7 +101,7 @@ TEST(VentanaTrabajo, ModeloAnteriorTrasF5SinArchivo) {
 // From the second active combination on, the diagram is drawn in a hue of its own
 // and the combination list shows that name in it; the first keeps its colours.
 TEST(VentanaTrabajo, ColoresDeUnSegundoCombo) {
-    const CapturaVentana c = recargarYDibujar(kPortico, {0, 1});
+    const CapturaVentana c = recargarYDibujar(kPorticoDosCombos, {0, 1});
     Color segundo;
     {
         TinteDeCombo tinte(1);
@@ -133,7 +122,7 @@ TEST(VentanaTrabajo, ColoresDeUnSegundoCombo) {
 // direction along the screen's +x) and its stem going up. A value that rounds to
 // zero is written 0.
 TEST(VentanaTrabajo, RotulosNuncaEspejadosYCeros) {
-    recargarYDibujar(kPortico, {});
+    recargarYDibujar(kPorticoDosCombos, {});
     for (double lado : {-1.0, 1.0}) {
         SCOPED_TRACE(lado);
         xCam = 2;
@@ -181,7 +170,7 @@ TEST(VentanaTrabajo, RotulosNuncaEspejadosYCeros) {
 // here) are written 0, never -0 or 1e-19, while the real values keep theirs.
 // Uz is the shortening of a column, N L / (E A) = 28 x 3 / (2e7 x 0.15).
 TEST(VentanaTrabajo, ResiduoDeLaDeformadaSeEscribeCero) {
-    recargarYDibujar(kPortico, {});
+    recargarYDibujar(kPorticoDosCombos, {});
     flags[verValores] = 1;
     nudosAislados << 0, 1, 0, 0;  // node 2 alone
     PasadaGuardada pasada;
@@ -206,7 +195,7 @@ TEST(VentanaTrabajo, ResiduoDeLaDeformadaSeEscribeCero) {
 // "captura FILE.png" writes the frame just drawn: a PNG of the window's size whose
 // pixels show the members' grey.
 TEST(VentanaTrabajo, CapturaEscribeElPngDeLaVentana) {
-    recargarYDibujar(kPortico, {});
+    recargarYDibujar(kPorticoDosCombos, {});
     changeSize(320, 240);
     const std::string png = ruta() + ".png";
     pedirCaptura(png);
