@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds velmora3d and lectorDxf, their tests and benchmarks.
 #   scripts/compilar.sh [normal|sanitizado] [OBJETIVO...]
-# normal     -> build/      (optimised, with debug information)
+# normal     -> build/      (optimised, with line tables)
 # sanitizado -> build-san/  (AddressSanitizer + UndefinedBehaviorSanitizer)
 # With OBJETIVO (velmora3d, lectorDxf, pruebas_unidad ...) only those targets are built.
 set -euo pipefail

@@ -4,9 +4,9 @@
 #include <GL/freeglut.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "modelo/globales.h"
+#include "resultados/residuo.h"
 #include "visor/dibujoComun.h"
 #include "visor/elementosPlot.h"
 #include "visor/estadoVisor.h"
@@ -28,9 +28,9 @@ Eigen::Vector3d giro(const objNudo3d& n, int j) {
     return {n.getGiroX(j), n.getGiroY(j), n.getGiroZ(j)};
 }
 
-// Largest translation and rotation of the combination over all nodes: a value a
-// thousand-millionth of these is the rounding residue of the solve (such as
-// -4.4e-18 where the structure does not move), and is shown as 0.
+// Largest translation and rotation of the combination over all nodes: the
+// scales against which the tables write rounding residue of the solve (such as
+// -4.4e-18 where the structure does not move) as 0, and the window too.
 struct Referencia {
     double traslacion = 0, giro = 0;
 };
@@ -44,8 +44,6 @@ Referencia referencia(int j) {
     return r;
 }
 
-double sinResiduo(double v, double mayor) { return std::fabs(v) <= 1e-9 * mayor ? 0.0 : v; }
-
 // The six displacements, one per line under a header, upright in a plane
 // parallel to global X-Z; a further combination drawn writes its seven lines
 // under those of the one before (a node that does not move is at the same
@@ -55,9 +53,10 @@ void valoresNudo(const objNudo3d& n, int j, double r, const Referencia& ref) {
     const RenglonDeRotulos bloque(renglonDeCombo(7));
     drawTextoEscalado(r, e, 0, "Ux, Uy, Uz ,Gx, Gy, Gz", e, 1);
     const Eigen::Vector3d t = traslacion(n, j), g = giro(n, j);
-    const double valores[6] = {sinResiduo(t.x(), ref.traslacion), sinResiduo(t.y(), ref.traslacion),
-                               sinResiduo(t.z(), ref.traslacion), sinResiduo(g.x(), ref.giro),
-                               sinResiduo(g.y(), ref.giro),       sinResiduo(g.z(), ref.giro)};
+    const double valores[6] = {
+        anularResiduo(t.x(), ref.traslacion), anularResiduo(t.y(), ref.traslacion),
+        anularResiduo(t.z(), ref.traslacion), anularResiduo(g.x(), ref.giro),
+        anularResiduo(g.y(), ref.giro),       anularResiduo(g.z(), ref.giro)};
     for (int k = 0; k < 6; ++k) drawNumSci(r, -k * e, 0, valores[k], precision, e, 1);
 }
 
