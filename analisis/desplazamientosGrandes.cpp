@@ -1,6 +1,5 @@
 #include "analisis/desplazamientosGrandes.h"
 
-#include <limits>
 #include <sstream>
 #include <string>
 
@@ -12,15 +11,8 @@ namespace {
 
 // Largest side of the box around the nodes.
 double mayorDimension() {
-    if (nudo.empty()) return 0;
-    Eigen::Vector3d menor = Eigen::Vector3d::Constant(std::numeric_limits<double>::infinity());
-    Eigen::Vector3d mayor = -menor;
-    for (const objNudo3d& n : nudo) {
-        const Eigen::Vector3d p(n.getX(), n.getY(), n.getZ());
-        menor = menor.cwiseMin(p);
-        mayor = mayor.cwiseMax(p);
-    }
-    return (mayor - menor).maxCoeff();
+    const LimitesNudos limites = limitesDeLosNudos();
+    return (limites.mayor - limites.menor).maxCoeff();
 }
 
 std::string texto3(double v) {

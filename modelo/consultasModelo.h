@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <Eigen/Dense>
+
 #include "elementos/objBarra3d.h"
 
 // The member with internal index indice (0 .. noBarras - 1).
@@ -12,3 +14,11 @@ objBarra3d& barraInterna(int indice);
 // Name of combination j (zero-based, file order), as every node holds it; ""
 // for a j that does not exist or a model without nodes.
 std::string nombreCombinacion(int j);
+
+// The bounds of the nodes: the smallest and the largest of each coordinate,
+// both 0 without nodes.
+struct LimitesNudos {
+    Eigen::Vector3d menor = Eigen::Vector3d::Zero();
+    Eigen::Vector3d mayor = Eigen::Vector3d::Zero();
+};
+LimitesNudos limitesDeLosNudos();

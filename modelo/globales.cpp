@@ -27,3 +27,16 @@ double escalaTexto = 0.0, escalaDef = 0.0, escalaMy = 0.0, escalaMz = 0.0, escal
 objBarra3d& barraInterna(int indice) { return barra[static_cast<std::size_t>(indice)]; }
 
 std::string nombreCombinacion(int j) { return nudo.empty() ? std::string() : nudo.front().getNombreCombo(j); }
+
+LimitesNudos limitesDeLosNudos() {
+    if (nudo.empty()) return {};
+    const objNudo3d& primero = nudo.front();
+    LimitesNudos limites;
+    limites.menor = limites.mayor = Eigen::Vector3d(primero.getX(), primero.getY(), primero.getZ());
+    for (const objNudo3d& n : nudo) {
+        const Eigen::Vector3d p(n.getX(), n.getY(), n.getZ());
+        limites.menor = limites.menor.cwiseMin(p);
+        limites.mayor = limites.mayor.cwiseMax(p);
+    }
+    return limites;
+}
