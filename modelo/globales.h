@@ -1,6 +1,7 @@
 // Program-wide model state shared by the loader, the solver and the viewer.
 // The loader fills it, the solver writes results into the nodes and members,
-// and the viewer draws from it on every frame.
+// and the viewer draws from it (into kept passes, drawn again when the model or
+// the results change).
 #pragma once
 
 #include <string>
