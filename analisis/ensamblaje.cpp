@@ -22,7 +22,6 @@ void sumarFilas(Eigen::MatrixXd& destino, const Eigen::VectorXi& g, const Eigen:
     }
 }
 
-
 }  // namespace
 
 std::vector<std::pair<int, int>> extremosDe(const std::vector<int>& utilizables) {

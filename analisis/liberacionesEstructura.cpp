@@ -15,7 +15,6 @@ namespace {
 // is a rounding residue of the condensed loads, not a load.
 constexpr double momentoNulo = 1e-12;
 
-
 // Whether every member that reaches each node releases its three rotations there.
 std::vector<bool> nudosArticulados(const std::vector<int>& barrasAnalizadas) {
     std::vector<int> llegan(nudo.size(), 0), liberan(nudo.size(), 0);

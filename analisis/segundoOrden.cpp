@@ -24,7 +24,6 @@ std::vector<CombinacionSegundoOrden> combinaciones;
 // factorisation to be kept.
 constexpr double reduccionSinRefactorizar = 0.1;
 
-
 // One combination's system for the axial forces of one iteration.
 struct SistemaCombinacion {
     Eigen::SparseMatrix<double> K;  // all DOFs, springs included

@@ -26,7 +26,9 @@ double escalaTexto = 0.0, escalaDef = 0.0, escalaMy = 0.0, escalaMz = 0.0, escal
 
 objBarra3d& barraInterna(int indice) { return barra[static_cast<std::size_t>(indice)]; }
 
-std::string nombreCombinacion(int j) { return nudo.empty() ? std::string() : nudo.front().getNombreCombo(j); }
+std::string nombreCombinacion(int j) {
+    return nudo.empty() ? std::string() : nudo.front().getNombreCombo(j);
+}
 
 LimitesNudos limitesDeLosNudos() {
     if (nudo.empty()) return {};

@@ -44,7 +44,6 @@ const std::vector<ComandoDeInterruptor> interruptores = {
      "Lista de avisos cerrada. Ingrese Comando:"},
 };
 
-
 struct ComandoDeVista {
     const char* comando;
     void (*mover)();

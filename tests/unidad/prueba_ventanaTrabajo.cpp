@@ -30,16 +30,6 @@
 
 namespace {
 
-// A portal: two columns fixed at the base and a beam, one combination.
-const char* const kPortico = R"(
-nudos: 1 0 0 0  2 0 0 3  3 4 0 3  4 4 0 0
-barras: 7 1 2  8 2 3  9 4 3
-seccionRectangular: V 0.3 0.5 2.0e7 0.2 24  7 8 9
-apoyo: 1 1 1 1 1 1  1 4
-distribuidaLocalY: D -10 -10  8
-combo: ELU 1.4 D
-)";
-
 std::string rutaTemporal(const std::string& nombre) {
     return (std::filesystem::temp_directory_path() /
             (nombre + std::to_string(::getpid()) + ".txt"))
@@ -81,13 +71,13 @@ TEST(FallosVisibles, ElMensajeDelFalloQuedaParaLaVentana) {
         bool fallido;
         const char* primeraLinea;  // beginning of the first line of the message
     };
-    const std::string conCasoDesconocido = std::string(kPortico) + "combo: ELS 1.0 d\n";
+    const std::string conCasoDesconocido = kPorticoUnCombo + "combo: ELS 1.0 d\n";
     const std::vector<Caso> casos = {
         {"mecanismo", textoMecanismo.c_str(), true, "Error: la estructura de"},
         // An error of input: the loader's line, and nothing solved.
         {"caso desconocido", conCasoDesconocido.c_str(), true, "Error: "},
         {"sin archivo", nullptr, true, "No se puede leer el archivo de datos"},
-        {"portico", kPortico, false, nullptr},
+        {"portico", kPorticoUnCombo.c_str(), false, nullptr},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -127,7 +117,7 @@ TEST(FallosVisibles, ElMensajeDelFalloQuedaParaLaVentana) {
 // A line no row knows gets a reply that says so, without changing the prompt
 // state held in dialogo; a known command or an empty line clears it.
 TEST(ConsolaTrabajo, ComandoDesconocidoYPistaDeCombo) {
-    cargarTexto(kPortico);
+    cargarTexto(kPorticoUnCombo);
     consolaNueva();
     linea("hola");
     EXPECT_EQ(respuestaVisible(), "Comando desconocido: hola. Ingrese Comando:");
@@ -155,7 +145,7 @@ TEST(ConsolaTrabajo, ComandoDesconocidoYPistaDeCombo) {
 // The commands added to the chain: their switch, their reply, and that a result
 // switch still clears the others.
 TEST(ConsolaTrabajo, ComandosNuevos) {
-    cargarTexto(kPortico);
+    cargarTexto(kPorticoUnCombo);
     struct Caso {
         std::vector<std::string> lineas;
         std::vector<int> encendidos;  // of the switches checked below, those on
@@ -278,7 +268,7 @@ TEST(NavegacionTrabajo, EncuadreVistasYRecargaQueCrece) {
 // far from every member picks nothing.
 TEST(SeleccionTrabajo, ElClicDerechoNombraLaBarra) {
     nombreArchivo = "portico";
-    cargarTexto(kPortico);
+    cargarTexto(kPorticoUnCombo);
     testing::internal::CaptureStdout();
     funcionSolve();
     testing::internal::GetCapturedStdout();

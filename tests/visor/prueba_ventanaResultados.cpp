@@ -229,7 +229,7 @@ TEST(VentanaResultados, ValoresDeDosCombosNoSeTapan) {
     for (int dibujo : {+verReacciones, +verDeformada, +verAxial, +verCortanteY, +verMomentoY,
                        +verCortanteZ, +verMomentoZ, +verTorsion}) {
         SCOPED_TRACE(dibujo);
-        recargarYDibujar(kPorticoDosCombos, {0, 1}, true, dibujo);
+        recargarYDibujar(kPorticoDosCombos.c_str(), {0, 1}, true, dibujo);
         const std::vector<Colocacion> c = colocarRotulos({&rotulosDeResultados()});
         ASSERT_FALSE(c.empty());
         // The first label is the first combination's; the second draws in its own hue.
@@ -253,7 +253,7 @@ TEST(VentanaResultados, ValoresDeDosCombosNoSeTapan) {
 // leaves out are not), "avisos" lists it, a second "avisos" closes the list,
 // and a good F5 leaves nothing to count.
 TEST(VentanaResultados, CuentaYListaDeAvisos) {
-    recargar(kPorticoMalEscrito);
+    recargar(kPorticoMalEscrito.c_str());
     iniciarInterruptores();
     const std::string cuenta = "1 advertencia al leer el archivo: escriba avisos";
     EXPECT_EQ(cuantos(cuadro().mapasDeBits, kNaranja), static_cast<int>(cuenta.size()));
@@ -273,7 +273,7 @@ TEST(VentanaResultados, CuentaYListaDeAvisos) {
 
     teclearLinea("avisos");
     EXPECT_EQ(cuantos(cuadro().mapasDeBits, kNaranja), static_cast<int>(cuenta.size()));
-    recargar(kPorticoDosCombos);
+    recargar(kPorticoDosCombos.c_str());
     EXPECT_EQ(cuantos(cuadro().mapasDeBits, kNaranja), 0);
 }
 

@@ -64,7 +64,7 @@ TEST(VentanaTrabajo, FallosEnRojoTrasF5) {
         }
         EXPECT_EQ(cuantas(c.lineas, kRojizo), 0);
     }
-    const CapturaVentana bien = recargarYDibujar(kPorticoDosCombos, {0});
+    const CapturaVentana bien = recargarYDibujar(kPorticoDosCombos.c_str(), {0});
     EXPECT_EQ(cuantos(bien.mapasDeBits, kFallo), 0);
     EXPECT_GT(cuantas(bien.lineas, kRojizo), 0);
 }
@@ -82,7 +82,7 @@ std::size_t renglones(const std::vector<Vertice>& mapas, const Eigen::Vector3d& 
 // and its diagram, and the message is gone.
 TEST(VentanaTrabajo, ModeloAnteriorTrasF5SinArchivo) {
     const Eigen::Vector3d gris(0.5, 0.5, 0.5);
-    const CapturaVentana antes = recargarYDibujar(kPorticoDosCombos, {0});
+    const CapturaVentana antes = recargarYDibujar(kPorticoDosCombos.c_str(), {0});
     const int barrasAntes = cuantas(antes.lineas, gris);
     ASSERT_GT(barrasAntes, 0);
 
@@ -101,7 +101,7 @@ TEST(VentanaTrabajo, ModeloAnteriorTrasF5SinArchivo) {
 // From the second active combination on, the diagram is drawn in a hue of its own
 // and the combination list shows that name in it; the first keeps its colours.
 TEST(VentanaTrabajo, ColoresDeUnSegundoCombo) {
-    const CapturaVentana c = recargarYDibujar(kPorticoDosCombos, {0, 1});
+    const CapturaVentana c = recargarYDibujar(kPorticoDosCombos.c_str(), {0, 1});
     Color segundo;
     {
         TinteDeCombo tinte(1);
@@ -122,7 +122,7 @@ TEST(VentanaTrabajo, ColoresDeUnSegundoCombo) {
 // direction along the screen's +x) and its stem going up. A value that rounds to
 // zero is written 0.
 TEST(VentanaTrabajo, RotulosNuncaEspejadosYCeros) {
-    recargarYDibujar(kPorticoDosCombos, {});
+    recargarYDibujar(kPorticoDosCombos.c_str(), {});
     for (double lado : {-1.0, 1.0}) {
         SCOPED_TRACE(lado);
         xCam = 2;
@@ -170,7 +170,7 @@ TEST(VentanaTrabajo, RotulosNuncaEspejadosYCeros) {
 // here) are written 0, never -0 or 1e-19, while the real values keep theirs.
 // Uz is the shortening of a column, N L / (E A) = 28 x 3 / (2e7 x 0.15).
 TEST(VentanaTrabajo, ResiduoDeLaDeformadaSeEscribeCero) {
-    recargarYDibujar(kPorticoDosCombos, {});
+    recargarYDibujar(kPorticoDosCombos.c_str(), {});
     flags[verValores] = 1;
     nudosAislados << 0, 1, 0, 0;  // node 2 alone
     PasadaGuardada pasada;
@@ -195,7 +195,7 @@ TEST(VentanaTrabajo, ResiduoDeLaDeformadaSeEscribeCero) {
 // "captura FILE.png" writes the frame just drawn: a PNG of the window's size whose
 // pixels show the members' grey.
 TEST(VentanaTrabajo, CapturaEscribeElPngDeLaVentana) {
-    recargarYDibujar(kPorticoDosCombos, {});
+    recargarYDibujar(kPorticoDosCombos.c_str(), {});
     changeSize(320, 240);
     const std::string png = ruta() + ".png";
     pedirCaptura(png);
