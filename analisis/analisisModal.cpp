@@ -12,10 +12,8 @@
 #include "analisis/ensamblajeMasas.h"
 #include "analisis/particion.h"
 #include "analisis/pasosAnalisis.h"
-#include "analisis/resultadosModales.h"
 #include "analisis/tablasEstructura.h"
 #include "modelo/avisos.h"
-#include "modelo/datosModales.h"
 #include "modelo/globales.h"
 #include "modelo/numeros.h"
 
@@ -100,8 +98,7 @@ void frecuenciasYPeriodos(ResultadosModales& r) {
     });
 }
 
-void avisarModosFaltantes(int obtenidos, const Dispersa& M) {
-    const int pedidos = datosModales.noModos;
+void avisarModosFaltantes(int pedidos, int obtenidos, const Dispersa& M) {
     if (obtenidos >= pedidos) return;
     const int conMasa = gdlConMasa(M);
     const std::string razon =
@@ -116,13 +113,13 @@ void avisarModosFaltantes(int obtenidos, const Dispersa& M) {
 
 // The lowest modes asked for; false, after saying why, when there are none.
 bool resolverModos(const Dispersa& K, const Dispersa& M, const std::vector<int>& libres,
-                   ParesPropios& pares) {
+                   int pedidos, ParesPropios& pares) {
     if (gdlConMasa(M) == 0) {
         informarSinModos("ningún grado de libertad libre tiene masa.",
                          "Dé peso específico a las secciones o agregue masas con masaNudo:");
         return false;
     }
-    pares = menoresParesPropios(K, M, datosModales.noModos);
+    pares = menoresParesPropios(K, M, pedidos);
     if (pares.estado != ParesPropios::Estado::resuelto) {
         informarFallo(pares, libres);
         return false;
@@ -131,7 +128,7 @@ bool resolverModos(const Dispersa& K, const Dispersa& M, const std::vector<int>&
         informarSinModos("la estructura no tiene ningún modo con masa que calcular.", "");
         return false;
     }
-    avisarModosFaltantes(static_cast<int>(pares.valores.size()), M);
+    avisarModosFaltantes(pedidos, static_cast<int>(pares.valores.size()), M);
     return true;
 }
 
@@ -149,12 +146,11 @@ ResultadosModales resultadosDe(const ParesPropios& pares, const Dispersa& M,
 
 }  // namespace
 
-void funcionModal() {
-    resultadosModales = ResultadosModales{};
+ResultadosModales funcionModal(const DatosModales& datos) {
     const int n = 6 * noNudos;
     // Without the static solve of this very model there is no stiffness to use.
     const bool resuelto = kEstructura.rows() == n && restriccionesEstructura.size() == n;
-    if (!datosModales.pedidos() || noNudos == 0 || !resuelto) return;
+    if (!datos.pedidos() || noNudos == 0 || !resuelto) return {};
 
     // The static analysis's own partition step over the tables it left, so that
     // springs, releases and held truss joints enter the modes as they entered
@@ -166,13 +162,14 @@ void funcionModal() {
     const std::vector<int>& libres = s.libres;
     const Dispersa& Kr = s.S;
     const Dispersa Mr = rigidezReducida(ensamblarMasas(n, seleccionarBarras(noNudos),
-                                                       datosModales.g, datosModales.tipoMasa,
-                                                       datosModales.masasNudos),
+                                                       datos.g, datos.tipoMasa,
+                                                       datos.masasNudos),
                                         libres);
 
     ParesPropios pares;
-    if (!resolverModos(Kr, Mr, libres, pares)) return;
+    if (!resolverModos(Kr, Mr, libres, datos.noModos, pares)) return {};
     normalizarFormas(pares.vectores, Mr);
-    resultadosModales = resultadosDe(pares, Mr, libres, n);
-    std::cout << "análisis modal OK Num Modos = " << resultadosModales.noModos() << std::endl;
+    ResultadosModales modos = resultadosDe(pares, Mr, libres, n);
+    std::cout << "análisis modal OK Num Modos = " << modos.noModos() << std::endl;
+    return modos;
 }

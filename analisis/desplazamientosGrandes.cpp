@@ -24,7 +24,8 @@ std::string texto3(double v) {
 
 }  // namespace
 
-void anotarDesplazamientosGrandes(const Eigen::MatrixXd& U) {
+void anotarDesplazamientosGrandes(const Eigen::MatrixXd& U,
+                                  const std::vector<Combinacion>& combinaciones) {
     const double dimension = mayorDimension();
     if (!(dimension > 0) || U.rows() != 6 * static_cast<Eigen::Index>(nudo.size())) return;
     for (Eigen::Index j = 0; j < U.cols(); ++j) {
@@ -38,7 +39,7 @@ void anotarDesplazamientosGrandes(const Eigen::MatrixXd& U) {
             }
         }
         if (!(mayor > fraccionTraslacionGrande * dimension)) continue;
-        anotar("la combinación " + nombreCombinacion(static_cast<int>(j)) +
+        anotar("la combinación " + nombreCombinacion(combinaciones, static_cast<int>(j)) +
                " traslada el nudo " + std::to_string(nudo[cual].getNoNudoUsuario()) + " " +
                texto3(mayor) + ", " + texto3(mayor / dimension) +
                " veces la mayor dimensión del modelo (" + texto3(dimension) +

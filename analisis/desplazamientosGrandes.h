@@ -4,7 +4,11 @@
 // linear analysis of them means nothing.
 #pragma once
 
+#include <vector>
+
 #include <Eigen/Dense>
+
+#include "modelo/cargaCombos.h"
 
 // Largest translation a combination may reach, as a fraction of the model's
 // largest dimension, before the check speaks.
@@ -14,4 +18,5 @@ inline constexpr double fraccionTraslacionGrande = 0.1;
 // largest translation of a node exceeds fraccionTraslacionGrande times the
 // largest side of the box around the nodes, a note naming the combination,
 // the node, the ratio and the likely cause. A note only: the results stand.
-void anotarDesplazamientosGrandes(const Eigen::MatrixXd& U);
+void anotarDesplazamientosGrandes(const Eigen::MatrixXd& U,
+                                  const std::vector<Combinacion>& combinaciones);

@@ -6,12 +6,6 @@
 #include "analisis/tablasEstructura.h"
 #include "modelo/globales.h"
 
-namespace {
-
-bool solucionValida = false;
-
-}  // namespace
-
 const char* nombrePaso(PasoAnalisis paso) {
     switch (paso) {
     case PasoAnalisis::ensamblaje:
@@ -28,10 +22,11 @@ const char* nombrePaso(PasoAnalisis paso) {
     return "";
 }
 
-bool resolverPrimerOrden(SistemaEstructura& s, const std::function<void(PasoAnalisis)>& trasPaso) {
+bool resolverPrimerOrden(SistemaEstructura& s, const std::vector<Combinacion>& combinaciones,
+                         const std::function<void(PasoAnalisis)>& trasPaso) {
     s.n = 6 * noNudos;
     s.nc = noCombos;
-    ensamblarYParticionar(s);
+    ensamblarYParticionar(s, combinaciones);
     pasoTerminado(trasPaso, PasoAnalisis::ensamblaje);
     bool resuelto = factorizarRigidez(s);
     pasoTerminado(trasPaso, PasoAnalisis::factorizacion);
@@ -40,23 +35,23 @@ bool resolverPrimerOrden(SistemaEstructura& s, const std::function<void(PasoAnal
     return resuelto;
 }
 
-ResumenAnalisis analisisLineal(const std::function<void(PasoAnalisis)>& trasPaso) {
+ResumenAnalisis analisisLineal(const ModeloLeido& modelo,
+                               const std::function<void(PasoAnalisis)>& trasPaso) {
     SistemaEstructura s;
-    const bool resuelto = resolverPrimerOrden(s, trasPaso);
+    const bool resuelto = resolverPrimerOrden(s, modelo.combinaciones, trasPaso);
     entregarResultados(s, resuelto);
     pasoTerminado(trasPaso, PasoAnalisis::entrega);
-    return {resuelto, s.libres.size(), s.S.nonZeros()};
+    return {resuelto, s.libres.size(), s.S.nonZeros(), {}};
 }
 
-void funcionSolve() {
+ResumenAnalisis funcionSolve(const ModeloLeido& modelo) {
     Progreso progreso("velmora3d");
     const auto etapa = [&](PasoAnalisis paso) { progreso.etapa(nombrePaso(paso)); };
-    olvidarSegundoOrden();
-    solucionValida = (segundoOrden ? analisisSegundoOrden(etapa) : analisisLineal(etapa)).valida;
+    return modelo.segundoOrden ? analisisSegundoOrden(modelo, etapa)
+                               : analisisLineal(modelo, etapa);
 }
 
-void funcionSinResolver() {
-    olvidarSegundoOrden();
+ResumenAnalisis funcionSinResolver() {
     SistemaEstructura s;
     s.n = 6 * noNudos;
     s.nc = noCombos;
@@ -67,9 +62,5 @@ void funcionSinResolver() {
     resortesEstructura = Eigen::VectorXd();
     desplazamientosImpuestos = Eigen::MatrixXd();
     entregarResultados(s, false);
-    solucionValida = false;
-}
-
-bool getSolucionValida() {
-    return solucionValida;
+    return {};
 }

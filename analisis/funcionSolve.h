@@ -3,8 +3,10 @@
 // the structure tables stay in the globals of analisis/tablasEstructura.h.
 #pragma once
 
-#include <cstddef>
 #include <functional>
+
+#include "analisis/resumenAnalisis.h"
+#include "modelo/modeloLeido.h"
 
 struct SistemaEstructura;
 
@@ -13,37 +15,30 @@ struct SistemaEstructura;
 // results not finite) is reported on standard output with its likely causes;
 // every node and member then receives zero displacements and reactions, so
 // the viewer still opens.
-void funcionSolve();
+ResumenAnalisis funcionSolve(const ModeloLeido& modelo);
 
 // In place of funcionSolve for a model the loader refused: nothing is
 // assembled or solved; every node and member receives zero displacements and
 // reactions, as after a structure that cannot be solved, the structure tables
-// are emptied (no later step may take an earlier model's for this one) and
-// getSolucionValida() is false.
-void funcionSinResolver();
-
-// Whether the last run of funcionSolve solved every combination.
-bool getSolucionValida();
+// are emptied (no later step may take an earlier model's for this one); the
+// summary is not valida.
+ResumenAnalisis funcionSinResolver();
 
 // The named steps of the analysis, in the order they run; segundoOrden, the
 // iteration of every combination, only with "segundoOrden: 1".
 enum class PasoAnalisis { ensamblaje, factorizacion, solucion, segundoOrden, entrega };
 const char* nombrePaso(PasoAnalisis paso);
 
-struct ResumenAnalisis {
-    bool valida = false;          // every combination solved
-    std::size_t gdlLibres = 0;    // order of the reduced system
-    std::ptrdiff_t noCeros = 0;   // stored entries of its lower triangle
-};
-
 // The sequence funcionSolve runs. trasPaso, when given, is called after each
 // step, so that a caller (the benchmark) can time the program's own steps.
-ResumenAnalisis analisisLineal(const std::function<void(PasoAnalisis)>& trasPaso = {});
+ResumenAnalisis analisisLineal(const ModeloLeido& modelo,
+                               const std::function<void(PasoAnalisis)>& trasPaso = {});
 
 // The first-order steps both analyses start with: assembly, factorisation and
 // the solve of every combination into s, trasPaso called after each. Whether
 // every combination was solved.
-bool resolverPrimerOrden(SistemaEstructura& s, const std::function<void(PasoAnalisis)>& trasPaso);
+bool resolverPrimerOrden(SistemaEstructura& s, const std::vector<Combinacion>& combinaciones,
+                         const std::function<void(PasoAnalisis)>& trasPaso);
 inline void pasoTerminado(const std::function<void(PasoAnalisis)>& trasPaso, PasoAnalisis paso) {
     if (trasPaso) trasPaso(paso);
 }

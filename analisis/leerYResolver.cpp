@@ -67,25 +67,26 @@ bool esProgreso(const std::string& linea) {
 
 }  // namespace
 
-void leerYResolver() {
+ResultadoAnalisis leerYResolver() {
     CopiaDeSalida copia(std::cout);
-    const ModeloLeido leido = funcionLeerArchivo();
-    if (leido.resolvible()) {
-        funcionSolve();
-        if (getSolucionValida()) anotarDesplazamientosGrandes(u);
+    ResultadoAnalisis r;
+    r.modelo = funcionLeerArchivo();
+    if (r.modelo.resolvible()) {
+        r.estatico = funcionSolve(r.modelo);
+        if (r.estatico.valida) anotarDesplazamientosGrandes(u, r.modelo.combinaciones);
     } else {
-        funcionSinResolver();
+        r.estatico = funcionSinResolver();
     }
-    funcionModal();  // without the structure tables of this model, no modes
+    // Without the structure tables of this model, no modes.
+    r.modos = funcionModal(r.modelo.modales);
     std::cout.flush();
-    ultimo.analizado = true;
-    ultimo.hayModelo = noNudos > 0;
-    ultimo.admitido = leido.resolvible();
-    ultimo.resuelto = getSolucionValida();
-    ultimo.lineas = copia.lineas();
+    r.analizado = true;
+    r.hayModelo = noNudos > 0;
+    r.admitido = r.modelo.resolvible();
+    r.resuelto = r.estatico.valida;
+    r.lineas = copia.lineas();
+    return r;
 }
-
-const ResultadoAnalisis& getResultadoAnalisis() { return ultimo; }
 
 bool analisisFallido(const ResultadoAnalisis& r) {
     return r.analizado && (!r.hayModelo || !r.admitido || !r.resuelto);

@@ -1,30 +1,21 @@
 // The model read and solved, as the program does at start and on F5, with the
-// outcome kept: whether the file gave a model, whether every combination was
-// solved, and the lines the reading and the solve printed, so that the window
-// can say why a model failed without anything printed differently.
+// outcome returned: whether the file gave a model, whether every combination
+// was solved, and the lines the reading and the solve printed, so that the
+// window can say why a model failed without anything printed differently.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
-struct ResultadoAnalisis {
-    bool analizado = false;           // a leerYResolver has run (nothing failed before)
-    bool hayModelo = false;           // the file gave at least one node
-    bool admitido = false;            // the loader found no error that forbids solving it
-    bool resuelto = false;            // the solve succeeded for every combination
-    std::vector<std::string> lineas;  // what the reading and the solve printed
-};
+#include "analisis/resultadoAnalisis.h"
 
 // funcionLeerArchivo, funcionSolve and its note on displacements too large
 // for the model (anotarDesplazamientosGrandes), then funcionModal (which does
 // nothing unless the file asks for modes); for a model with errors of input,
 // funcionSinResolver in place of funcionSolve, and no modes. Standard output
 // receives exactly what they print; the same lines are kept in the result.
-void leerYResolver();
-
-// The outcome of the last leerYResolver.
-const ResultadoAnalisis& getResultadoAnalisis();
+ResultadoAnalisis leerYResolver();
 
 // Whether the last analysis left something the window must report.
 bool analisisFallido(const ResultadoAnalisis& r);

@@ -62,7 +62,8 @@ std::vector<std::string> mecanismosDeLiberaciones(const std::vector<int>& barras
     return lineas;
 }
 
-std::vector<std::string> sujetarArticulaciones(const std::vector<int>& barrasAnalizadas) {
+std::vector<std::string> sujetarArticulaciones(const std::vector<int>& barrasAnalizadas,
+                                               const std::vector<Combinacion>& combinaciones) {
     const std::vector<bool> articulado = nudosArticulados(barrasAnalizadas);
     const Eigen::MatrixXd cargas = pEstructura + fEstructura;
     const Eigen::RowVectorXd mayores =
@@ -82,7 +83,7 @@ std::vector<std::string> sujetarArticulaciones(const std::vector<int>& barrasAna
                 conMomento.push_back(
                     "El nudo " + std::to_string(nudo[k].getNoNudoUsuario()) +
                     " une solo barras que liberan sus giros y recibe un momento en el " +
-                    componentesGdl[giro] + " (combinación " + nombreCombinacion(j) +
+                    componentesGdl[giro] + " (combinación " + nombreCombinacion(combinaciones, j) +
                     "): conecte ese giro en alguna de sus barras o quite el momento");
                 continue;
             }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "modelo/cargaCombos.h"
+
 // One line per member of the analysis whose releases let it move without
 // deforming, naming the released DOFs and what to connect.
 std::vector<std::string> mecanismosDeLiberaciones(const std::vector<int>& barrasAnalizadas);
@@ -16,7 +18,8 @@ std::vector<std::string> mecanismosDeLiberaciones(const std::vector<int>& barras
 // nothing. A joint on which a moment acts is left free, because the moment has
 // nothing to resist it: the lines returned say so, to join the report of the
 // structure that cannot be solved. Needs the structure tables assembled.
-std::vector<std::string> sujetarArticulaciones(const std::vector<int>& barrasAnalizadas);
+std::vector<std::string> sujetarArticulaciones(const std::vector<int>& barrasAnalizadas,
+                                               const std::vector<Combinacion>& combinaciones);
 
 // Advice for a structure that cannot be solved when some member has
 // releases: empty when none has.

@@ -37,9 +37,9 @@ void particionarRigidez(SistemaEstructura& s) {
     s.S = rigidezReducida(kEstructura, s.libres);
 }
 
-void ensamblarYParticionar(SistemaEstructura& s) {
+void ensamblarYParticionar(SistemaEstructura& s, const std::vector<Combinacion>& combinaciones) {
     s.barras = ensamblarEstructura(s.n, s.nc);
-    s.articulacionesConMomento = sujetarArticulaciones(s.barras.utilizables);
+    s.articulacionesConMomento = sujetarArticulaciones(s.barras.utilizables, combinaciones);
     desplazamientosImpuestos = copiarDesplazamientosImpuestos(s.n, s.nc, restriccionesEstructura);
     particionarRigidez(s);
     s.B = cargasReducidas(pEstructura, fEstructura, s.libres);

@@ -12,6 +12,7 @@
 
 #include "analisis/ensamblaje.h"
 #include "analisis/factorizacion.h"
+#include "modelo/cargaCombos.h"
 
 // What one run hands from step to step. The structure tables themselves are
 // the globals of analisis/tablasEstructura.h.
@@ -31,8 +32,9 @@ struct SistemaEstructura {
 
 // Assembly of the structure tables from the model (springs included), the
 // rotations of truss joints held, and supports by partitioning: fills S and
-// B, B with what the imposed displacements do to the free DOFs.
-void ensamblarYParticionar(SistemaEstructura& s);
+// B, B with what the imposed displacements do to the free DOFs. The
+// combination table names the combinations in its messages.
+void ensamblarYParticionar(SistemaEstructura& s, const std::vector<Combinacion>& combinaciones);
 
 // Supports by partitioning the structure tables as they stand (springs in
 // kEstructura, truss joints held in restriccionesEstructura): fills libres and S.

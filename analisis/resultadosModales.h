@@ -1,5 +1,5 @@
-// Natural modes left by funcionModal and kept until its next run, read by the
-// batch results and by the viewer's mode animation.
+// Natural modes as funcionModal finds them, read by the batch results and by
+// the viewer's mode animation.
 #pragma once
 
 #include <Eigen/Dense>
@@ -20,5 +20,3 @@ struct ResultadosModales {
 
     int noModos() const { return static_cast<int>(omega2.size()); }
 };
-
-extern ResultadosModales resultadosModales;

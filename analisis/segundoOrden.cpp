@@ -18,8 +18,6 @@
 
 namespace {
 
-std::vector<CombinacionSegundoOrden> combinaciones;
-
 // Each correction must be at most this fraction of the one before for the
 // factorisation to be kept.
 constexpr double reduccionSinRefactorizar = 0.1;
@@ -91,8 +89,8 @@ Eigen::VectorXd axilesDe(const std::vector<bool>& rigidas, const Eigen::MatrixXd
     return axil;
 }
 
-void informarPandeo(int j, int iteracion) {
-    std::cout << "Error: la combinación " << nombreCombinacion(j)
+void informarPandeo(const std::string& combinacion, int iteracion) {
+    std::cout << "Error: la combinación " << combinacion
               << " pandea: en la iteración " << iteracion
               << " de segundo orden la rigidez con las fuerzas axiles deja de ser definida "
                  "positiva (la compresión supera la carga crítica). La combinación queda sin "
@@ -101,8 +99,8 @@ void informarPandeo(int j, int iteracion) {
               << std::endl;
 }
 
-void informarSinConvergencia(int j, double cambio) {
-    std::cout << "Error: la combinación " << nombreCombinacion(j) << " no converge en "
+void informarSinConvergencia(const std::string& combinacion, double cambio) {
+    std::cout << "Error: la combinación " << combinacion << " no converge en "
               << maxIteracionesSegundoOrden
               << " iteraciones de segundo orden (cambio relativo de los desplazamientos " << cambio
               << "); queda sin resultados. Está probablemente cerca de su carga crítica."
@@ -120,7 +118,8 @@ void informarSinConvergencia(int j, double cambio) {
 // forces being those of the last assembly, so that every node balances), or
 // zeros when it buckles or does not settle.
 CombinacionSegundoOrden iterar(SistemaEstructura& s, const std::vector<bool>& rigidas, int j,
-                               Eigen::MatrixXd& U, Eigen::MatrixXd& R, Eigen::MatrixXd& N) {
+                               const std::string& combinacion, Eigen::MatrixXd& U,
+                               Eigen::MatrixXd& R, Eigen::MatrixXd& N) {
     CombinacionSegundoOrden r;
     Eigen::VectorXd axil = axilesDe(rigidas, U, j, Eigen::VectorXd::Zero(N.rows()));
     Eigen::VectorXd x = s.X.col(j);
@@ -135,7 +134,7 @@ CombinacionSegundoOrden iterar(SistemaEstructura& s, const std::vector<bool>& ri
                 ++r.factorizaciones;
             }
             if (factorizar && s.factorizacion->info() != Eigen::Success) {
-                informarPandeo(j, r.iteraciones);
+                informarPandeo(combinacion, r.iteraciones);
                 r.desenlace = DesenlaceSegundoOrden::pandeo;
                 return r;
             }
@@ -145,7 +144,7 @@ CombinacionSegundoOrden iterar(SistemaEstructura& s, const std::vector<bool>& ri
         }
         x += correccion;
         if (!x.allFinite()) {
-            informarPandeo(j, r.iteraciones);
+            informarPandeo(combinacion, r.iteraciones);
             r.desenlace = DesenlaceSegundoOrden::pandeo;
             return r;
         }
@@ -164,7 +163,7 @@ CombinacionSegundoOrden iterar(SistemaEstructura& s, const std::vector<bool>& ri
         correccionPrevia = correccion.norm();
         axil = axilesDe(rigidas, U, j, axil);
     }
-    informarSinConvergencia(j, cambio);
+    informarSinConvergencia(combinacion, cambio);
     r.iteraciones = maxIteracionesSegundoOrden;
     r.desenlace = DesenlaceSegundoOrden::sinConvergencia;
     return r;
@@ -193,7 +192,7 @@ CargaEuler cargaEuler(const objBarra3d& b) {
 // still converges, at a load it would not carry. Each such member of
 // combination j is reported with N and that load.
 void avisarCompresionSobreEuler(const SistemaEstructura& s, const std::vector<bool>& rigidas,
-                                int j, const Eigen::VectorXd& axil) {
+                                const std::string& combinacion, const Eigen::VectorXd& axil) {
     int avisadas = 0;
     for (int indice : s.barras.utilizables) {
         if (!rigidas[static_cast<size_t>(indice)]) continue;
@@ -204,7 +203,7 @@ void avisarCompresionSobreEuler(const SistemaEstructura& s, const std::vector<bo
         if (!(compresion > euler.carga)) continue;
         if (++avisadas > maximoBarrasSinPandeoPropio) continue;
         std::ostringstream texto;
-        texto << "segundoOrden: la combinación " << nombreCombinacion(j) << ": la barra "
+        texto << "segundoOrden: la combinación " << combinacion << ": la barra "
               << b.getNoBarraUsuario() << " tiene N = " << axil(indice)
               << ", una compresión mayor que su carga de Euler π²·E·I/L² = " << euler.carga
               << " (plano " << euler.plano
@@ -213,20 +212,20 @@ void avisarCompresionSobreEuler(const SistemaEstructura& s, const std::vector<bo
         avisar(texto.str());
     }
     if (avisadas > maximoBarrasSinPandeoPropio)
-        avisar("segundoOrden: la combinación " + nombreCombinacion(j) + ": y " +
+        avisar("segundoOrden: la combinación " + combinacion + ": y " +
                std::to_string(avisadas - maximoBarrasSinPandeoPropio) +
                " barras más con una compresión mayor que su carga de Euler");
 }
 
 }  // namespace
 
-ResumenAnalisis analisisSegundoOrden(const std::function<void(PasoAnalisis)>& trasPaso) {
-    combinaciones.clear();
+ResumenAnalisis analisisSegundoOrden(const ModeloLeido& modelo,
+                                     const std::function<void(PasoAnalisis)>& trasPaso) {
     SistemaEstructura s;
-    if (!resolverPrimerOrden(s, trasPaso)) {
+    if (!resolverPrimerOrden(s, modelo.combinaciones, trasPaso)) {
         entregarResultados(s, false);
         pasoTerminado(trasPaso, PasoAnalisis::entrega);
-        return {false, s.libres.size(), s.S.nonZeros()};
+        return {false, s.libres.size(), s.S.nonZeros(), {}};
     }
 
     Eigen::MatrixXd U = Eigen::MatrixXd::Zero(s.n, s.nc);
@@ -235,14 +234,16 @@ ResumenAnalisis analisisSegundoOrden(const std::function<void(PasoAnalisis)>& tr
     Eigen::MatrixXd N = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(barra.size()), s.nc);
     const std::vector<bool> rigidas = barrasRigidas(s.barras);
     if (!s.factorizacion) s.factorizacion = crearFactorizacion();  // every DOF held
+    std::vector<CombinacionSegundoOrden> desenlaces;
     for (int j = 0; j < s.nc; ++j) {
-        combinaciones.push_back(iterar(s, rigidas, j, U, R, N));
-        if (combinaciones.back().desenlace != DesenlaceSegundoOrden::convergida) {
+        const std::string combinacion = modelo.nombreCombinacion(j);
+        desenlaces.push_back(iterar(s, rigidas, j, combinacion, U, R, N));
+        if (desenlaces.back().desenlace != DesenlaceSegundoOrden::convergida) {
             U.col(j).setZero();
             R.col(j).setZero();
             continue;
         }
-        avisarCompresionSobreEuler(s, rigidas, j, N.col(j));
+        avisarCompresionSobreEuler(s, rigidas, combinacion, N.col(j));
     }
     pasoTerminado(trasPaso, PasoAnalisis::segundoOrden);
 
@@ -254,16 +255,7 @@ ResumenAnalisis analisisSegundoOrden(const std::function<void(PasoAnalisis)>& tr
     reacciones = R;
     entregarReacciones(reacciones);
     pasoTerminado(trasPaso, PasoAnalisis::entrega);
-    return {true, s.libres.size(), s.S.nonZeros()};
-}
-
-const std::vector<CombinacionSegundoOrden>& getCombinacionesSegundoOrden() { return combinaciones; }
-
-void olvidarSegundoOrden() { combinaciones.clear(); }
-
-bool combinacionConResultados(int j) {
-    if (j < 0 || static_cast<size_t>(j) >= combinaciones.size()) return true;
-    return combinaciones[static_cast<size_t>(j)].desenlace == DesenlaceSegundoOrden::convergida;
+    return {true, s.libres.size(), s.S.nonZeros(), std::move(desenlaces)};
 }
 
 std::string textoSegundoOrden(const CombinacionSegundoOrden& c) {

@@ -74,22 +74,24 @@ int main(int argc, char** argv) {
 
     // Progress lines and messages of the loader and the solver.
     std::FILE* salida = std::freopen("/dev/null", "w", stdout);
-    funcionLeerArchivo();
+    ResultadoAnalisis analisis;
+    analisis.modelo = funcionLeerArchivo();
     cronometro.fase("lectura");
 
     const auto fase = [&](PasoAnalisis paso) { cronometro.fase(nombrePaso(paso)); };
-    const ResumenAnalisis resumen =
-        segundoOrden ? analisisSegundoOrden(fase) : analisisLineal(fase);
+    analisis.estatico = analisis.modelo.segundoOrden ? analisisSegundoOrden(analisis.modelo, fase)
+                                                     : analisisLineal(analisis.modelo, fase);
+    const ResumenAnalisis& resumen = analisis.estatico;
 
     if (argc > 2) {
         std::filesystem::create_directories(argv[2]);
         // Every table needs the envelopes: they set the scales of the residue.
-        const EnvolventesModelo envolventes = calcularEnvolventes();
+        const EnvolventesModelo envolventes = calcularEnvolventes(analisis);
         const std::vector<EscalasResultados> escalas = escalasCombinaciones(envolventes.barras);
         if (argc > 3 && std::string(argv[3]) == "envolventes")
-            escribirEnvolventes(argv[2], envolventes, escalas);
+            escribirEnvolventes(argv[2], analisis, envolventes, escalas);
         else
-            escribirTablas(argv[2], estacionesPorBarra, escalas);
+            escribirTablas(argv[2], analisis, estacionesPorBarra, escalas);
         cronometro.fase("escritura");
     }
     (void)salida;

@@ -11,7 +11,6 @@
 
 #include "analisis/analisisModal.h"
 #include "analisis/funcionSolve.h"
-#include "analisis/resultadosModales.h"
 #include "modelo/funcionLeerArchivo.h"
 #include "modelo/globales.h"
 #include "modelo/paginasGrandes.h"
@@ -39,21 +38,21 @@ int main(int argc, char** argv) {
     std::FILE* salida = std::freopen("/dev/null", "w", stdout);  // progress lines
     (void)salida;
     Reloj::time_point t = Reloj::now();
-    funcionLeerArchivo();
+    const ModeloLeido modelo = funcionLeerArchivo();
     const double lectura = segundosDesde(t);
-    funcionSolve();
+    funcionSolve(modelo);
     const double estatica = segundosDesde(t);
-    funcionModal();
+    const ResultadosModales modos = funcionModal(modelo.modales);
     const double modal = segundosDesde(t);
 
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     std::cerr << "nudos " << noNudos << "\nbarras " << noBarras << "\nlectura " << lectura
               << "\nestatica " << estatica << "\nmodal " << modal << "\nmodos "
-              << resultadosModales.noModos() << "\nmemoriaPicoMB " << uso.ru_maxrss / 1024.0
+              << modos.noModos() << "\nmemoriaPicoMB " << uso.ru_maxrss / 1024.0
               << "\nfrecuencias";
-    for (int k = 0; k < resultadosModales.noModos(); ++k)
-        std::cerr << ' ' << resultadosModales.frecuencias(k);
+    for (int k = 0; k < modos.noModos(); ++k)
+        std::cerr << ' ' << modos.frecuencias(k);
     std::cerr << "\n";
-    return resultadosModales.calculados ? 0 : 1;
+    return modos.calculados ? 0 : 1;
 }

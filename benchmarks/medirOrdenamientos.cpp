@@ -157,11 +157,11 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     const int salida = dup(1);
     if (std::freopen("/dev/null", "w", stdout) == nullptr) return 1;
-    funcionLeerArchivo();
+    const ModeloLeido modelo = funcionLeerArchivo();
     SistemaEstructura s;
     s.n = 6 * noNudos;
     s.nc = noCombos;
-    ensamblarYParticionar(s);
+    ensamblarYParticionar(s, modelo.combinaciones);
     std::fflush(stdout);
     dup2(salida, 1);
     std::printf("%s: %d nudos, %zd grados de libertad libres, %zd términos en el triángulo inferior\n",

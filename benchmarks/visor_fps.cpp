@@ -19,6 +19,7 @@
 #include "analisis/leerYResolver.h"
 #include "modelo/globales.h"
 #include "visor/aislamiento.h"
+#include "visor/analisisMostrado.h"
 #include "visor/camara.h"
 #include "visor/consolaComandos.h"
 #include "visor/estadoVisor.h"
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
 
     nombreArchivo = argv[1];
     std::freopen("/dev/null", "w", stdout);  // the loader's progress lines
-    leerYResolver();
+    mostrarAnalisis(leerYResolver());
     const double resuelto = segundosDesde(t0);
 
     iniciarInterruptores();

@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     nombreArchivo = escribirEntrada(datos, tamano, ".txt");
     nudo.clear();
     barra.clear();
-    funcionLeerArchivo();
-    funcionSolve();
-    funcionModal();
+    const ModeloLeido modelo = funcionLeerArchivo();
+    funcionSolve(modelo);
+    funcionModal(modelo.modales);
     return 0;
 }

@@ -97,7 +97,8 @@ void aplicarResortes(claseLeerArchivo& lector, const Numeracion& nudos) {
 }
 
 void aplicarDesplazamientosImpuestos(claseLeerArchivo& lector, const Numeracion& nudos,
-                                     const std::vector<Combinacion>& combinaciones) {
+                                     const std::vector<Combinacion>& combinaciones,
+                                     std::vector<BloqueCarga>& aplicados) {
     for (const GrupoEtiqueta& g :
          leerGrupos(lector, "desplazamientoImpuesto:", true, 6, nudos, "nudo")) {
         const std::vector<double> factores = factoresDelCaso(g.nombre, combinaciones);
@@ -111,6 +112,6 @@ void aplicarDesplazamientosImpuestos(claseLeerArchivo& lector, const Numeracion&
                 n.sumarDesplazamientoImpuesto(static_cast<int>(j), combinado);
             }
         }
-        ecoEntrada.cargas.push_back({"desplazamientoImpuesto:", false, g});
+        aplicados.push_back({"desplazamientoImpuesto:", false, g});
     }
 }

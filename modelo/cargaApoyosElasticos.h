@@ -7,6 +7,7 @@
 
 #include "modelo/cargaCombos.h"
 #include "modelo/claseLeerArchivo.h"
+#include "modelo/ecoEntrada.h"
 #include "modelo/numeracion.h"
 
 // Springs add to the node's springs (springs side by side). A block with a
@@ -19,4 +20,5 @@ void aplicarResortes(claseLeerArchivo& lector, const Numeracion& nudos);
 // that no support holds is reported and ignored, as is a block on a node
 // without supports.
 void aplicarDesplazamientosImpuestos(claseLeerArchivo& lector, const Numeracion& nudos,
-                                     const std::vector<Combinacion>& combinaciones);
+                                     const std::vector<Combinacion>& combinaciones,
+                                     std::vector<BloqueCarga>& aplicados);

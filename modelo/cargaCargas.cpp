@@ -44,24 +44,26 @@ const TipoDistribuida tiposDistribuida[] = {
 
 }  // namespace
 
-void aplicarCargasPuntuales(claseLeerArchivo& lector, const Numeracion& nudos) {
+void aplicarCargasPuntuales(claseLeerArchivo& lector, const Numeracion& nudos,
+                            std::vector<BloqueCarga>& aplicados) {
     for (const GrupoEtiqueta& g : leerGrupos(lector, "puntual:", true, 6, nudos, "nudo")) {
         const Valores& p = g.valores;
         for (const int i : g.indices)
             nudo[static_cast<std::size_t>(i)].setCargaPuntual(g.nombre, p[0], p[1], p[2], p[3],
                                                               p[4], p[5]);
-        ecoEntrada.cargas.push_back({"puntual:", false, g});
+        aplicados.push_back({"puntual:", false, g});
     }
 }
 
-void aplicarCargasDistribuidas(claseLeerArchivo& lector, const Numeracion& barras) {
+void aplicarCargasDistribuidas(claseLeerArchivo& lector, const Numeracion& barras,
+                               std::vector<BloqueCarga>& aplicados) {
     for (const TipoDistribuida& tipo : tiposDistribuida) {
         if (lector.getNoEtiquetas(tipo.etiqueta) == 0) continue;
         for (const GrupoEtiqueta& g :
              leerGrupos(lector, tipo.etiqueta, true, tipo.noValores, barras, "barra")) {
             for (const int i : g.indices)
                 tipo.aplicar(barra[static_cast<std::size_t>(i)], g.nombre, g.valores);
-            ecoEntrada.cargas.push_back({tipo.etiqueta, true, g});
+            aplicados.push_back({tipo.etiqueta, true, g});
         }
         std::cout << tipo.mensaje << std::endl;
     }

@@ -114,13 +114,14 @@ void aplicarGrupo(const TipoTramo& tipo, const GrupoEtiqueta& g) {
 
 }  // namespace
 
-void aplicarCargasTramo(claseLeerArchivo& lector, const Numeracion& barras) {
+void aplicarCargasTramo(claseLeerArchivo& lector, const Numeracion& barras,
+                        std::vector<BloqueCarga>& aplicados) {
     for (const TipoTramo& tipo : tiposTramo) {
         if (lector.getNoEtiquetas(tipo.etiqueta) == 0) continue;
         for (const GrupoEtiqueta& g :
              leerGrupos(lector, tipo.etiqueta, true, tipo.noValores, barras, "barra")) {
             aplicarGrupo(tipo, g);
-            ecoEntrada.cargas.push_back({tipo.etiqueta, true, g});
+            aplicados.push_back({tipo.etiqueta, true, g});
         }
         std::cout << tipo.mensaje << std::endl;
     }

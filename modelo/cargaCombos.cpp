@@ -124,6 +124,11 @@ std::string textoCasoDesconocido(const std::string& combinacion, const std::stri
 
 }  // namespace
 
+std::string nombreCombinacion(const std::vector<Combinacion>& combinaciones, int j) {
+    if (j < 0 || static_cast<std::size_t>(j) >= combinaciones.size()) return "";
+    return combinaciones[static_cast<std::size_t>(j)].nombre;
+}
+
 std::vector<Combinacion> leerCombinaciones(claseLeerArchivo& lector) {
     // Rule that keeps noCombos equal to the columns of every node and member
     // (setCombo adds into an existing name instead of opening a column): a

@@ -16,6 +16,10 @@ struct Combinacion {
     std::vector<std::string> casos;  // casos[j] goes with factores[j]
 };
 
+// Name of combination j (zero-based, file order) of the table; "" for a j
+// outside it.
+std::string nombreCombinacion(const std::vector<Combinacion>& combinaciones, int j);
+
 // The distinct combinations in order of first appearance; their count is
 // noCombos. Repeated names and blocks without pairs are reported, and so is a
 // number left without its case at the end of a block (read up to the next

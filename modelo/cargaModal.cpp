@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "modelo/avisos.h"
-#include "modelo/datosModales.h"
 #include "modelo/globales.h"
 #include "modelo/gruposEtiqueta.h"
 #include "modelo/numeros.h"
@@ -28,13 +27,13 @@ bool masasPosibles(const GrupoEtiqueta& g) {
 }
 
 // Masses added at the same node by several blocks add up.
-void leerMasasNudos(claseLeerArchivo& lector, const Numeracion& nudos) {
+void leerMasasNudos(claseLeerArchivo& lector, const Numeracion& nudos, DatosModales& datos) {
     if (lector.getNoEtiquetas("masaNudo:") == 0) return;
-    datosModales.masasNudos = Eigen::MatrixXd::Zero(noNudos, 4);
+    datos.masasNudos = Eigen::MatrixXd::Zero(noNudos, 4);
     for (const GrupoEtiqueta& g : leerGrupos(lector, "masaNudo:", false, 4, nudos, "nudo")) {
         if (!masasPosibles(g)) continue;
         const Eigen::RowVector4d masas(g.valores[0], g.valores[1], g.valores[2], g.valores[3]);
-        for (const int i : g.indices) datosModales.masasNudos.row(i) += masas;
+        for (const int i : g.indices) datos.masasNudos.row(i) += masas;
     }
     std::cout << "transferencia de masas de nudos OK" << std::endl;
 }
@@ -70,22 +69,23 @@ bool modosPosibles(const std::vector<double>& v, int& noModos) {
 }
 
 // The last "modos:" block holds, like every single-valued setting.
-void leerModos(claseLeerArchivo& lector) {
+void leerModos(claseLeerArchivo& lector, DatosModales& datos) {
     const int bloques = lector.getNoEtiquetas("modos:");
     if (bloques == 0) return;
     const std::vector<double> v = lector.getMatrizEtiquetaRepetida("modos:", bloques, 0);
     int noModos = 0;
     if (!modosPosibles(v, noModos)) return;
-    datosModales.noModos = noModos;
-    datosModales.g = v[1];
-    datosModales.tipoMasa = v[2] == 1.0 ? TipoMasa::consistente : TipoMasa::concentrada;
+    datos.noModos = noModos;
+    datos.g = v[1];
+    datos.tipoMasa = v[2] == 1.0 ? TipoMasa::consistente : TipoMasa::concentrada;
     std::cout << "lectura de modos OK Num Modos = " << noModos << std::endl;
 }
 
 }  // namespace
 
-void leerDatosModales(claseLeerArchivo& lector, const Numeracion& nudos) {
-    datosModales = DatosModales{};
-    leerMasasNudos(lector, nudos);
-    leerModos(lector);
+DatosModales leerDatosModales(claseLeerArchivo& lector, const Numeracion& nudos) {
+    DatosModales datos;
+    leerMasasNudos(lector, nudos, datos);
+    leerModos(lector, datos);
+    return datos;
 }

@@ -3,8 +3,9 @@
 #pragma once
 
 #include "modelo/claseLeerArchivo.h"
+#include "modelo/datosModales.h"
 #include "modelo/numeracion.h"
 
-// Fills datosModales from the file, starting from no modal analysis. Values
+// What the file asks of the modal analysis (none without "modos:"). Values
 // that cannot be right are reported and leave the analysis (or the block) out.
-void leerDatosModales(claseLeerArchivo& lector, const Numeracion& nudos);
+DatosModales leerDatosModales(claseLeerArchivo& lector, const Numeracion& nudos);

@@ -18,7 +18,8 @@ void progreso(const char* linea) { std::cout << linea << std::endl; }
 }  // namespace
 
 void aplicarModelado(claseLeerArchivo& lector, const Numeracion& nudos, const Numeracion& barras,
-                     const std::vector<Combinacion>& combinaciones) {
+                     const std::vector<Combinacion>& combinaciones,
+                     std::vector<BloqueCarga>& aplicados) {
     if (hay(lector, "liberacion:")) {
         aplicarLiberaciones(lector, barras);
         progreso("transferencia de liberaciones a barra[i] OK");
@@ -32,11 +33,11 @@ void aplicarModelado(claseLeerArchivo& lector, const Numeracion& nudos, const Nu
         progreso("transferencia de resortes a nudo[i] OK");
     }
     if (hay(lector, "desplazamientoImpuesto:")) {
-        aplicarDesplazamientosImpuestos(lector, nudos, combinaciones);
+        aplicarDesplazamientosImpuestos(lector, nudos, combinaciones, aplicados);
         progreso("transferencia de desplazamientos impuestos a nudo[i] OK");
     }
     if (hay(lector, "pesoPropio:")) {
-        aplicarPesoPropio(lector, barras);
+        aplicarPesoPropio(lector, barras, aplicados);
         progreso("transferencia de peso propio a barra[i] OK");
     }
 }

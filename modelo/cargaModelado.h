@@ -9,6 +9,7 @@
 
 #include "modelo/cargaCombos.h"
 #include "modelo/claseLeerArchivo.h"
+#include "modelo/ecoEntrada.h"
 #include "modelo/numeracion.h"
 
 // Runs after the supports, sections, rolls, distributed loads and the
@@ -17,4 +18,5 @@
 // are combined here, by the factors of each combination. Each kind of block
 // present in the file is followed by its progress line.
 void aplicarModelado(claseLeerArchivo& lector, const Numeracion& nudos, const Numeracion& barras,
-                     const std::vector<Combinacion>& combinaciones);
+                     const std::vector<Combinacion>& combinaciones,
+                     std::vector<BloqueCarga>& aplicados);

@@ -59,7 +59,8 @@ void aplicarBloque(const std::string& caso, const Eigen::Vector3d& g,
 
 }  // namespace
 
-void aplicarPesoPropio(claseLeerArchivo& lector, const Numeracion& barras) {
+void aplicarPesoPropio(claseLeerArchivo& lector, const Numeracion& barras,
+                       std::vector<BloqueCarga>& aplicados) {
     const int total = lector.getNoEtiquetas(etiqueta);
     for (int n = 1; n <= total; ++n) {
         const std::string caso = lector.getString(etiqueta, n);
@@ -86,6 +87,6 @@ void aplicarPesoPropio(claseLeerArchivo& lector, const Numeracion& barras) {
                           numeros.size() == 3 ? barrasConSeccion()
                                               : barrasListadas(numeros, caso, barras)};
         aplicarBloque(caso, g, eco.indices);
-        ecoEntrada.cargas.push_back({etiqueta, true, std::move(eco)});
+        aplicados.push_back({etiqueta, true, std::move(eco)});
     }
 }

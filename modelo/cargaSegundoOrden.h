@@ -4,7 +4,7 @@
 
 #include "modelo/claseLeerArchivo.h"
 
-// Sets the global segundoOrden from the last "segundoOrden:" of the file. A
-// missing value or one other than 0 and 1 is reported, naming it, and the
-// analysis stays first order.
-void leerSegundoOrden(claseLeerArchivo& lector);
+// Whether the last "segundoOrden:" of the file asks for it. A missing value
+// or one other than 0 and 1 is reported, naming it, and the analysis stays
+// first order.
+bool leerSegundoOrden(claseLeerArchivo& lector);

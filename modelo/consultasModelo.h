@@ -11,10 +11,6 @@
 // The member with internal index indice (0 .. noBarras - 1).
 objBarra3d& barraInterna(int indice);
 
-// Name of combination j (zero-based, file order), as every node holds it; ""
-// for a j that does not exist or a model without nodes.
-std::string nombreCombinacion(int j);
-
 // The bounds of the nodes: the smallest and the largest of each coordinate,
 // both 0 without nodes.
 struct LimitesNudos {

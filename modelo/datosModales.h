@@ -1,6 +1,6 @@
 // What the input file asks of the modal analysis: how many modes, the gravity
 // acceleration that turns specific weights into densities, the kind of member
-// mass, and the masses added at nodes. Set by the loader on every load.
+// mass, and the masses added at nodes, as the loader read them.
 #pragma once
 
 #include <Eigen/Dense>
@@ -17,5 +17,3 @@ struct DatosModales {
 
     bool pedidos() const { return noModos > 0; }
 };
-
-extern DatosModales datosModales;

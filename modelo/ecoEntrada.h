@@ -1,13 +1,11 @@
 // What the loader read in the form the user wrote it, for the design report:
-// the heading of the file (title and units), every load block that was
-// applied and the combinations. The nodes and members keep these only as
-// per-element sums.
+// the heading of the file (title and units) and every load block that was
+// applied. The nodes and members keep these only as per-element sums.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "modelo/cargaCombos.h"
 #include "modelo/gruposEtiqueta.h"
 
 struct BloqueCarga {
@@ -18,9 +16,5 @@ struct BloqueCarga {
 
 struct EcoEntrada {
     std::string encabezado;
-    std::vector<BloqueCarga> cargas;          // in the order they were applied
-    std::vector<Combinacion> combinaciones;   // in combination order
+    std::vector<BloqueCarga> cargas;  // in the order they were applied
 };
-
-// Emptied and filled again by every load of the input file.
-extern EcoEntrada ecoEntrada;

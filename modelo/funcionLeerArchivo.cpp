@@ -12,7 +12,6 @@
 #include "modelo/cargaNudosBarras.h"
 #include "modelo/cargaSegundoOrden.h"
 #include "modelo/claseLeerArchivo.h"
-#include "modelo/ecoEntrada.h"
 #include "modelo/etiquetasParecidas.h"
 #include "modelo/globales.h"
 
@@ -51,14 +50,14 @@ int getGeneracionModelo() { return generacion; }
 
 ModeloLeido funcionLeerArchivo() {
     ++generacion;
+    ModeloLeido leido;
     ErroresEntrada errores;
     claseLeerArchivo lector;
     lector.setNombreArchivo(nombreArchivo);
     if (!lector.getArchivoLegible())
         std::cout << "No se puede leer el archivo de datos \"" << nombreArchivo
                   << "\"; el modelo queda sin nudos ni barras" << std::endl;
-    ecoEntrada = EcoEntrada{};
-    ecoEntrada.encabezado = lector.getEncabezado();
+    leido.eco.encabezado = lector.getEncabezado();
     avisarEtiquetasParecidas(lector);
 
     // Each table is checked (and its problems reported) before its line.
@@ -87,10 +86,11 @@ ModeloLeido funcionLeerArchivo() {
         progreso("transferencia de apoyos a nudo[i] OK");
     }
     if (lector.getNoEtiquetas("puntual:") > 0) {
-        aplicarCargasPuntuales(lector, nudos);
+        aplicarCargasPuntuales(lector, nudos, leido.eco.cargas);
         progreso("transferencia de cargas puntuales a nudo[i] OK");
     }
-    const std::vector<Combinacion> combinaciones = leerCombinaciones(lector);
+    leido.combinaciones = leerCombinaciones(lector);
+    const std::vector<Combinacion>& combinaciones = leido.combinaciones;
     noCombos = static_cast<int>(combinaciones.size());
     if (noCombos != 0) {
         aplicarCombosANudos(combinaciones);
@@ -98,17 +98,17 @@ ModeloLeido funcionLeerArchivo() {
     }
 
     cargarBarras(lector, tablaBarras, nudos, barras, errores);
-    aplicarCargasDistribuidas(lector, barras);
-    aplicarCargasTramo(lector, barras);
-    aplicarModelado(lector, nudos, barras, combinaciones);
+    aplicarCargasDistribuidas(lector, barras, leido.eco.cargas);
+    aplicarCargasTramo(lector, barras, leido.eco.cargas);
+    aplicarModelado(lector, nudos, barras, combinaciones, leido.eco.cargas);
     // Every load block is applied (or rejected) by now.
-    revisarCasosDeCombinaciones(lector, combinaciones, ecoEntrada.cargas, errores);
-    aplicarCombosABarras(combinaciones, ecoEntrada.cargas);
+    revisarCasosDeCombinaciones(lector, combinaciones, leido.eco.cargas, errores);
+    aplicarCombosABarras(combinaciones, leido.eco.cargas);
     if (noCombos != 0) progreso("transferencia de combos a barra[i] OK");
 
-    leerSegundoOrden(lector);
-    leerDatosModales(lector, nudos);
+    leido.segundoOrden = leerSegundoOrden(lector);
+    leido.modales = leerDatosModales(lector, nudos);
     leerAjustesVisor(lector);
-    ecoEntrada.combinaciones = combinaciones;
-    return {errores.cantidad()};
+    leido.errores = errores.cantidad();
+    return leido;
 }

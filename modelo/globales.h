@@ -27,10 +27,6 @@ extern Eigen::VectorXi punteroBarras;
 
 extern double PI;
 
-// "segundoOrden: 1": every combination solved with the geometric stiffness of
-// its axial forces (analisis/segundoOrden.h).
-extern bool segundoOrden;
-
 // Display settings (defaults and file values set by the loader).
 extern int precision;
 extern double escalaTexto, escalaDef, escalaMy, escalaMz, escalaVy, escalaVz, escalaN, escalaT,

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "analisis/leerYResolver.h"
 #include "resultados/resultados.h"
@@ -153,9 +154,9 @@ int main(int argc, char** argv) {
 
     nombreArchivo = argc > 1 ? argv[1] : "ingresoDatos.txt";
     limpiarConsola();
-    leerYResolver();
+    ResultadoAnalisis analisis = leerYResolver();
     if (op.lotes) {
-        return funcionResultados(op.resultados, getResultadoAnalisis().admitido);
+        return funcionResultados(op.resultados, analisis);
     }
     if (!hayPantalla()) {
         std::cout << "No se puede abrir una pantalla gráfica (DISPLAY). Para obtener los resultados "
@@ -163,6 +164,6 @@ int main(int argc, char** argv) {
                   << nombreArchivo << " --resultados CARPETA\n";
         return salidaSinPantalla;
     }
-    funcionPlot(argc, argv);
+    funcionPlot(argc, argv, std::move(analisis));
     return salidaCorrecta;
 }

@@ -5,9 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "analisis/segundoOrden.h"
 #include "analisis/tablasEstructura.h"
-#include "modelo/consultasModelo.h"
 #include "modelo/globales.h"
 #include "resultados/nombresResultados.h"
 #include "resultados/residuo.h"
@@ -80,14 +78,15 @@ void tripleteNudos(EscritorVtk& vtk, const Eigen::MatrixXd& tabla, int j, int fi
     }
 }
 
-void datosDePuntos(EscritorVtk& vtk, const std::vector<EscalasResultados>& escalas) {
+void datosDePuntos(EscritorVtk& vtk, const ResultadoAnalisis& analisis,
+                   const std::vector<EscalasResultados>& escalas) {
     vtk.linea("      <PointData>");
     vtk.arreglo("Int32", "nudo", {}, [&] {
         for (const objNudo3d& n : nudo) vtk.entero(n.getNoNudoUsuario());
     });
     for (int j = 0; j < noCombos; ++j) {
-        if (!combinacionConResultados(j)) continue;  // buckled in second order: no rows
-        const std::string c = " " + nombreCombinacion(j);
+        if (!analisis.conResultados(j)) continue;  // buckled in second order: no rows
+        const std::string c = " " + analisis.nombreCombinacion(j);
         const EscalasResultados& e = escalas[static_cast<std::size_t>(j)];
         vtk.arreglo("Float64", "desplazamiento" + c, {"Ux", "Uy", "Uz"},
                     [&] { tripleteNudos(vtk, u, j, 0, false, e.traslacion); });
@@ -101,7 +100,8 @@ void datosDePuntos(EscritorVtk& vtk, const std::vector<EscalasResultados>& escal
     vtk.linea("      </PointData>");
 }
 
-void datosDeCeldas(EscritorVtk& vtk, const std::vector<EscalasResultados>& escalas) {
+void datosDeCeldas(EscritorVtk& vtk, const ResultadoAnalisis& analisis,
+                   const std::vector<EscalasResultados>& escalas) {
     vtk.linea("      <CellData>");
     vtk.arreglo("Int32", "barra", {}, [&] {
         for (const objBarra3d& b : barra) vtk.entero(b.getNoBarraUsuario());
@@ -115,9 +115,9 @@ void datosDeCeldas(EscritorVtk& vtk, const std::vector<EscalasResultados>& escal
     fuerzas.reserve(barra.size());
     for (objBarra3d& b : barra) fuerzas.push_back(b.getFuerzasExtremos());
     for (int j = 0; j < noCombos; ++j) {
-        if (!combinacionConResultados(j)) continue;  // buckled in second order: no rows
+        if (!analisis.conResultados(j)) continue;  // buckled in second order: no rows
         const EscalasResultados& e = escalas[static_cast<std::size_t>(j)];
-        vtk.arreglo("Float64", "fuerzasExtremos " + nombreCombinacion(j),
+        vtk.arreglo("Float64", "fuerzasExtremos " + analisis.nombreCombinacion(j),
                     {"Fx1", "Fy1", "Fz1", "Mx1", "My1", "Mz1", "Fx2", "Fy2", "Fz2", "Mx2", "My2",
                      "Mz2"},
                     [&] {
@@ -158,15 +158,16 @@ void geometria(EscritorVtk& vtk) {
 
 }  // namespace
 
-bool escribirVtk(const std::string& ruta, const std::vector<EscalasResultados>& escalas) {
+bool escribirVtk(const std::string& ruta, const ResultadoAnalisis& analisis,
+                 const std::vector<EscalasResultados>& escalas) {
     EscritorVtk vtk(ruta);
     vtk.linea("<?xml version=\"1.0\"?>");
     vtk.linea("<VTKFile type=\"UnstructuredGrid\" version=\"0.1\" byte_order=\"LittleEndian\">");
     vtk.linea("  <UnstructuredGrid>");
     vtk.linea("    <Piece NumberOfPoints=\"" + std::to_string(nudo.size()) + "\" NumberOfCells=\"" +
               std::to_string(barra.size()) + "\">");
-    datosDePuntos(vtk, escalas);
-    datosDeCeldas(vtk, escalas);
+    datosDePuntos(vtk, analisis, escalas);
+    datosDeCeldas(vtk, analisis, escalas);
     geometria(vtk);
     vtk.linea("    </Piece>");
     vtk.linea("  </UnstructuredGrid>");

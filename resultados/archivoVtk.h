@@ -17,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "analisis/resultadoAnalisis.h"
 #include "resultados/residuo.h"
 
 // False when the file cannot be written.
-bool escribirVtk(const std::string& ruta, const std::vector<EscalasResultados>& escalas);
+bool escribirVtk(const std::string& ruta, const ResultadoAnalisis& analisis,
+                 const std::vector<EscalasResultados>& escalas);

@@ -5,7 +5,6 @@
 #include <functional>
 #include <thread>
 
-#include "analisis/segundoOrden.h"
 #include "modelo/globales.h"
 
 namespace {
@@ -27,12 +26,12 @@ using MayoresPorCombo = std::vector<std::array<MayorSolicitacion, 6>>;
 
 // Members desde to hasta (internal indices): their envelopes, and the largest
 // of each internal force per combination among them.
-void envolverBarras(std::size_t desde, std::size_t hasta,
+void envolverBarras(const ResultadoAnalisis& analisis, std::size_t desde, std::size_t hasta,
                     std::vector<std::array<Envolvente, 6>>& porBarra, MayoresPorCombo& mayores) {
     for (std::size_t m = desde; m < hasta; ++m) {
         objBarra3d& b = barra[m];
         for (int j = 0; j < noCombos; ++j) {
-            if (!combinacionConResultados(j)) continue;  // buckled in second order: no rows
+            if (!analisis.conResultados(j)) continue;  // buckled in second order: no rows
             for (std::size_t k = 0; k < esfuerzosEnvolvente.size(); ++k) {
                 const Extremos e = b.getExtremos(j, esfuerzosEnvolvente[k]);
                 porBarra[m][k].incluir(e, j);
@@ -48,7 +47,7 @@ void envolverBarras(std::size_t desde, std::size_t hasta,
 // with hundreds of combinations they are most of the batch mode's writing.
 // The blocks are merged in member order, so the result is the one a single
 // pass would give, ties included.
-EnvolventesBarras envolventesBarras() {
+EnvolventesBarras envolventesBarras(const ResultadoAnalisis& analisis) {
     EnvolventesBarras r;
     r.porBarra.resize(barra.size());
     const std::size_t bloques = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
@@ -60,7 +59,7 @@ EnvolventesBarras envolventesBarras() {
     for (std::size_t h = 0; h < bloques; ++h) {
         const std::size_t desde = std::min(h * porBloque, barra.size());
         const std::size_t hasta = std::min(desde + porBloque, barra.size());
-        hilos.emplace_back(envolverBarras, desde, hasta, std::ref(r.porBarra),
+        hilos.emplace_back(envolverBarras, std::cref(analisis), desde, hasta, std::ref(r.porBarra),
                            std::ref(mayores[h]));
     }
     for (std::thread& h : hilos) h.join();
@@ -72,13 +71,13 @@ EnvolventesBarras envolventesBarras() {
     return r;
 }
 
-std::vector<EnvolventeNudo> envolventesNudos() {
+std::vector<EnvolventeNudo> envolventesNudos(const ResultadoAnalisis& analisis) {
     std::vector<EnvolventeNudo> r(nudo.size());
     for (std::size_t k = 0; k < nudo.size(); ++k) {
         const objNudo3d& n = nudo[k];
         Envolvente traslacion, giro;
         for (int j = 0; j < noCombos; ++j) {
-            if (!combinacionConResultados(j)) continue;  // buckled in second order: no rows
+            if (!analisis.conResultados(j)) continue;  // buckled in second order: no rows
             traslacion.incluir(std::hypot(n.getDesplazamientoX(j), n.getDesplazamientoY(j),
                                           n.getDesplazamientoZ(j)),
                                j);
@@ -89,12 +88,12 @@ std::vector<EnvolventeNudo> envolventesNudos() {
     return r;
 }
 
-std::vector<std::array<Envolvente, 6>> envolventesReacciones() {
+std::vector<std::array<Envolvente, 6>> envolventesReacciones(const ResultadoAnalisis& analisis) {
     std::vector<std::array<Envolvente, 6>> r(nudo.size());
     for (std::size_t k = 0; k < nudo.size(); ++k) {
         const objNudo3d& n = nudo[k];
         for (int j = 0; j < noCombos; ++j) {
-            if (!combinacionConResultados(j)) continue;  // buckled in second order: no rows
+            if (!analisis.conResultados(j)) continue;  // buckled in second order: no rows
             const double componentes[6] = {n.getReaccionRx(j), n.getReaccionRy(j),
                                            n.getReaccionRz(j), n.getReaccionMx(j),
                                            n.getReaccionMy(j), n.getReaccionMz(j)};
@@ -123,6 +122,7 @@ void Envolvente::incluir(const Extremos& e, int combo) {
     if (min.combo < 0 || e.min < min.valor) min = {e.min, e.xMin, combo};
 }
 
-EnvolventesModelo calcularEnvolventes() {
-    return {envolventesBarras(), envolventesNudos(), envolventesReacciones()};
+EnvolventesModelo calcularEnvolventes(const ResultadoAnalisis& analisis) {
+    return {envolventesBarras(analisis), envolventesNudos(analisis),
+            envolventesReacciones(analisis)};
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "analisis/resultadoAnalisis.h"
 #include "elementos/esfuerzos.h"
 
 // The internal forces in the order of the envelope table.
@@ -59,5 +60,6 @@ struct EnvolventesModelo {
     std::vector<std::array<Envolvente, 6>> reacciones;
 };
 
-// From the results the solver handed to the nodes and members.
-EnvolventesModelo calcularEnvolventes();
+// From the results the solver handed to the nodes and members; the
+// combinations without results (second order) are left out.
+EnvolventesModelo calcularEnvolventes(const ResultadoAnalisis& analisis);

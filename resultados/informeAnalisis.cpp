@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "analisis/resultadosModales.h"
 #include "analisis/segundoOrden.h"
-#include "modelo/consultasModelo.h"
-#include "modelo/datosModales.h"
 #include "modelo/globales.h"
 #include "resultados/nombresResultados.h"
 #include "resultados/paginaHtml.h"
@@ -27,19 +24,17 @@ void areasCortante(std::string& p) {
                     numeroInforme(b.getAreaCortanteZ())});
 }
 
-bool conMasa(Eigen::Index k) {
-    const Eigen::MatrixXd& m = datosModales.masasNudos;
+bool conMasa(const Eigen::MatrixXd& m, Eigen::Index k) {
     return k < m.rows() && (m.row(k).array() != 0).any();
 }
 
-void masasNudos(std::string& p) {
-    const Eigen::MatrixXd& m = datosModales.masasNudos;
+void masasNudos(std::string& p, const Eigen::MatrixXd& m) {
     p += "<h3>Masas en nudos</h3>\n<p>Masa e inercias de rotación añadidas (ejes "
          "globales).</p>\n";
     TablaHtml t(p, "masasNudos", {"nudo", "m", "Ixx", "Iyy", "Izz"});
     for (std::size_t k = 0; k < nudo.size(); ++k) {
         const Eigen::Index i = static_cast<Eigen::Index>(k);
-        if (!conMasa(i)) continue;
+        if (!conMasa(m, i)) continue;
         std::vector<std::string> fila{std::to_string(nudo[k].getNoNudoUsuario())};
         for (Eigen::Index c = 0; c < 4; ++c) fila.push_back(numeroInforme(m(i, c)));
         t.fila(fila);
@@ -48,7 +43,7 @@ void masasNudos(std::string& p) {
 
 }  // namespace
 
-void datosAnalisis(std::string& p) {
+void datosAnalisis(std::string& p, const DatosModales& datosModales) {
     areasCortante(p);
     if (!datosModales.pedidos()) return;
     p += "<h3>Análisis modal</h3>\n<p>" + std::to_string(datosModales.noModos) +
@@ -56,30 +51,30 @@ void datosAnalisis(std::string& p) {
          (datosModales.tipoMasa == TipoMasa::consistente ? "consistente" : "concentrada") +
          ", g = " + numeroInforme(datosModales.g) +
          " (densidad = peso específico / g).</p>\n";
-    if (datosModales.masasNudos.rows() > 0) masasNudos(p);
+    if (datosModales.masasNudos.rows() > 0) masasNudos(p, datosModales.masasNudos);
 }
 
-void resultadosSegundoOrden(std::string& p) {
-    if (!segundoOrden) return;
+void resultadosSegundoOrden(std::string& p, const ResultadoAnalisis& analisis) {
+    if (!analisis.modelo.segundoOrden) return;
     p += "<h2>Segundo orden</h2>\n<p>Cada combinación se resolvió con la rigidez geométrica de "
          "sus esfuerzos axiles (P-&Delta;) hasta que los desplazamientos cambiaron menos de "
          "1e-9 relativo. Una combinación que pandea o no converge queda sin resultados en "
          "este informe.</p>\n";
     TablaHtml t(p, "segundoOrden", {"combinación", "resultado"});
-    const std::vector<CombinacionSegundoOrden>& c = getCombinacionesSegundoOrden();
+    const std::vector<CombinacionSegundoOrden>& c = analisis.segundoOrden();
     for (std::size_t j = 0; j < c.size(); ++j)
-        t.fila({textoXml(nombreCombinacion(static_cast<int>(j))), textoXml(textoSegundoOrden(c[j]))});
+        t.fila({textoXml(analisis.nombreCombinacion(static_cast<int>(j))),
+                textoXml(textoSegundoOrden(c[j]))});
 }
 
-void modosNaturales(std::string& p) {
-    const ResultadosModales& r = resultadosModales;
+void modosNaturales(std::string& p, const ResultadosModales& r) {
     if (!r.calculados) return;
     p += "<h2>Modos naturales</h2>\n<p>Frecuencia (Hz), período (s), factores de participación "
          "y fracciones de masa efectiva según X, Y, Z (respecto de la masa traslacional de los "
          "grados de libertad libres: " +
          numeroInforme(r.masaLibre(0)) + ", " + numeroInforme(r.masaLibre(1)) + ", " +
          numeroInforme(r.masaLibre(2)) + ").</p>\n";
-    const EscalasModales escalas = escalasModales();
+    const EscalasModales escalas = escalasModales(r);
     TablaHtml t(p, "modos", {"modo", "frecuencia", "periodo", "factorX", "factorY", "factorZ",
                              "masaX", "masaY", "masaZ"});
     for (int k = 0; k < r.noModos(); ++k) {

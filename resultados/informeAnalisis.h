@@ -5,13 +5,15 @@
 
 #include <string>
 
+#include "analisis/resultadoAnalisis.h"
+
 // Input echo: the members' shear areas and the masses added at nodes, and
 // what the modal analysis was asked for.
-void datosAnalisis(std::string& pagina);
+void datosAnalisis(std::string& pagina, const DatosModales& datosModales);
 
 // Second order: the outcome of every combination (iterations, buckling).
-void resultadosSegundoOrden(std::string& pagina);
+void resultadosSegundoOrden(std::string& pagina, const ResultadoAnalisis& analisis);
 
 // Natural modes: frequency, period, participation factors and effective-mass
 // fractions, as in modos.csv, and their sums.
-void modosNaturales(std::string& pagina);
+void modosNaturales(std::string& pagina, const ResultadosModales& modos);

@@ -7,10 +7,7 @@
 #include <fstream>
 #include <set>
 
-#include "analisis/segundoOrden.h"
 #include "analisis/tablasEstructura.h"
-#include "modelo/consultasModelo.h"
-#include "modelo/ecoEntrada.h"
 #include "modelo/globales.h"
 #include "resultados/dibujoSvg.h"
 #include "resultados/informeAnalisis.h"
@@ -41,9 +38,9 @@ std::string fecha() {
     return buffer;
 }
 
-void cabecera(std::string& p) {
+void cabecera(std::string& p, const EcoEntrada& eco) {
     const std::string archivo = std::filesystem::path(nombreArchivo).filename().string();
-    const std::string& texto = ecoEntrada.encabezado;
+    const std::string& texto = eco.encabezado;
     const std::size_t finLinea = texto.find('\n');
     const std::string titulo = texto.empty() ? "Modelo " + archivo : texto.substr(0, finLinea);
     p += "<!DOCTYPE html>\n<html lang=\"es\"><head><meta charset=\"utf-8\">\n<title>" +
@@ -55,13 +52,13 @@ void cabecera(std::string& p) {
          " · archivo " + textoXml(archivo) + "</p>\n";
 }
 
-std::set<std::string> casosDeCarga() {
+std::set<std::string> casosDeCarga(const EcoEntrada& eco) {
     std::set<std::string> casos;
-    for (const BloqueCarga& c : ecoEntrada.cargas) casos.insert(c.grupo.nombre);
+    for (const BloqueCarga& c : eco.cargas) casos.insert(c.grupo.nombre);
     return casos;
 }
 
-void cantidades(std::string& p) {
+void cantidades(std::string& p, const EcoEntrada& eco) {
     const auto apoyados = std::count_if(nudo.begin(), nudo.end(), tieneApoyo);
     const auto libres = (restriccionesEstructura.array() == 0).count();
     p += "<h2>Modelo</h2>\n";
@@ -70,7 +67,7 @@ void cantidades(std::string& p) {
     t.fila({"Barras", entero(noBarras)});
     t.fila({"Nudos con apoyo", entero(apoyados)});
     t.fila({"Grados de libertad libres", entero(libres)});
-    t.fila({"Casos de carga", entero(static_cast<long long>(casosDeCarga().size()))});
+    t.fila({"Casos de carga", entero(static_cast<long long>(casosDeCarga(eco).size()))});
     t.fila({"Combinaciones", entero(noCombos)});
 }
 
@@ -95,7 +92,8 @@ MomentoGobernante momentoGobernante(const EnvolventesBarras& e) {
 
 using Escalas = std::vector<EscalasResultados>;
 
-void figuras(std::string& p, const EnvolventesModelo& e, const Escalas& escalas) {
+void figuras(std::string& p, const ResultadoAnalisis& analisis, const EnvolventesModelo& e,
+             const Escalas& escalas) {
     p += "<figure>" + svgModelo() + "<figcaption>Modelo en vista isométrica (Z hacia arriba); "
          "los apoyos en rojo. Secciones:";
     for (const auto& [seccion, color] : coloresSecciones())
@@ -111,7 +109,7 @@ void figuras(std::string& p, const EnvolventesModelo& e, const Escalas& escalas)
     const std::string nombre = nombreEsfuerzo(g.esfuerzo);
     p += "<figure>" + svgMomento(g.valor.combo, g.esfuerzo, g.barra, g.valor.x, g.valor.valor) +
          "<figcaption>Diagrama de " + nombre + " de la combinación " +
-         textoXml(nombreCombinacion(g.valor.combo)) + ", la que da el mayor momento del modelo: " +
+         textoXml(analisis.nombreCombinacion(g.valor.combo)) + ", la que da el mayor momento del modelo: " +
          numeroInforme(g.valor.valor) + " en la barra " + entero(g.barra) + ", x = " +
          numeroInforme(g.valor.x) +
          ". Se dibuja a lo largo del eje local del plano de flexión, del lado opuesto a su signo."
@@ -182,13 +180,13 @@ std::string elementos(const BloqueCarga& c) {
     return r;
 }
 
-void datosCargas(std::string& p) {
+void datosCargas(std::string& p, const ModeloLeido& modelo) {
     p += "<h3>Cargas por caso</h3>\n<p>Valores en el orden de su etiqueta (véase el formato del "
          "archivo de entrada).</p>\n";
     {
         TablaHtml t(p, "cargas", {"caso", "etiqueta", "valores", "aplicada a"});
-        for (const std::string& caso : casosDeCarga())
-            for (const BloqueCarga& c : ecoEntrada.cargas) {
+        for (const std::string& caso : casosDeCarga(modelo.eco))
+            for (const BloqueCarga& c : modelo.eco.cargas) {
                 if (c.grupo.nombre != caso) continue;
                 std::string valores;
                 for (const double v : c.grupo.valores) valores += numeroInforme(v) + " ";
@@ -197,7 +195,7 @@ void datosCargas(std::string& p) {
     }
     p += "<h3>Combinaciones</h3>\n";
     TablaHtml t(p, "combinaciones", {"combinación", "factores y casos"});
-    for (const Combinacion& c : ecoEntrada.combinaciones) {
+    for (const Combinacion& c : modelo.combinaciones) {
         std::string suma;
         for (std::size_t i = 0; i < c.casos.size(); ++i)
             suma += (i ? " + " : "") + numeroInforme(c.factores[i]) + " × " + textoXml(c.casos[i]);
@@ -205,10 +203,11 @@ void datosCargas(std::string& p) {
     }
 }
 
-void equilibrio(std::string& p, const Escalas& escalas) {
+void equilibrio(std::string& p, const ResultadoAnalisis& analisis, const Escalas& escalas) {
     p += "<h2>Equilibrio global</h2>\n<p>Sumas de las cargas aplicadas (cargas puntuales y "
          "cargas equivalentes de las barras) y de las reacciones; momentos respecto del origen";
-    if (segundoOrden) p += ", con los nudos en su posición deformada (segundo orden)";
+    if (analisis.modelo.segundoOrden)
+        p += ", con los nudos en su posición deformada (segundo orden)";
     p += ". El residuo de fuerza se mide respecto de la mayor fuerza aplicada en un nudo; el de "
          "momento, respecto de esa fuerza por la mayor distancia de un nudo al origen más el "
          "mayor momento aplicado en un nudo.</p>\n";
@@ -217,11 +216,12 @@ void equilibrio(std::string& p, const Escalas& escalas) {
                  "residuo momento", "relativo fuerza", "relativo momento"});
     auto relativo = [](double r, double escala) { return escala > 0 ? r / escala : r; };
     for (int j = 0; j < noCombos; ++j) {
-        if (!combinacionConResultados(j)) continue;  // buckled in second order: no rows
-        const EquilibrioGlobal e = equilibrioSinResiduo(j, escalas[static_cast<std::size_t>(j)]);
+        if (!analisis.conResultados(j)) continue;  // buckled in second order: no rows
+        const EquilibrioGlobal e = equilibrioSinResiduo(j, analisis.modelo.segundoOrden,
+                                                          escalas[static_cast<std::size_t>(j)]);
         for (const bool deCargas : {true, false}) {
             const Resultante& r = deCargas ? e.cargas : e.apoyos;
-            std::vector<std::string> fila{textoXml(nombreCombinacion(j)),
+            std::vector<std::string> fila{textoXml(analisis.nombreCombinacion(j)),
                                           deCargas ? "cargas" : "reacciones"};
             for (int i = 0; i < 3; ++i) fila.push_back(numeroInforme(r.fuerza(i)));
             for (int i = 0; i < 3; ++i) fila.push_back(numeroInforme(r.momento(i)));
@@ -245,7 +245,8 @@ std::string valorInforme(const Gobernante& g, const Escalas& escalas, Escala esc
     return numeroInforme(anularResiduo(g.valor, escala(escalasDe(escalas, g.combo))));
 }
 
-void envolventes(std::string& p, const EnvolventesModelo& e, const Escalas& escalas) {
+void envolventes(std::string& p, const ResultadoAnalisis& analisis, const EnvolventesModelo& e,
+                 const Escalas& escalas) {
     p += "<h2>Envolventes</h2>\n<p>Sobre todas las combinaciones. Barras: el mayor y el menor "
          "valor de cada esfuerzo a lo largo de la barra (exactos), su posición x desde el nudo "
          "inicial y la combinación que lo da; N &gt; 0 es tracción, los signos son los de las "
@@ -266,9 +267,9 @@ void envolventes(std::string& p, const EnvolventesModelo& e, const Escalas& esca
                 };
                 t.fila({entero(barra[m].getNoBarraUsuario()), nombreEsfuerzo(esfuerzo),
                         valorInforme(v.max, escalas, escala), numeroInforme(v.max.x),
-                        textoXml(nombreCombinacion(v.max.combo)),
+                        textoXml(analisis.nombreCombinacion(v.max.combo)),
                         valorInforme(v.min, escalas, escala), numeroInforme(v.min.x),
-                        textoXml(nombreCombinacion(v.min.combo))});
+                        textoXml(analisis.nombreCombinacion(v.min.combo))});
             }
     }
     p += "<h3>Nudos</h3>\n<p>Mayor traslación y mayor giro (longitud del vector).</p>\n";
@@ -280,8 +281,8 @@ void envolventes(std::string& p, const EnvolventesModelo& e, const Escalas& esca
             const auto traslacion = [](const EscalasResultados& s) { return s.traslacion; };
             const auto giro = [](const EscalasResultados& s) { return s.giro; };
             t.fila({entero(nudo[k].getNoNudoUsuario()), valorInforme(tr, escalas, traslacion),
-                    textoXml(nombreCombinacion(tr.combo)), valorInforme(gi, escalas, giro),
-                    textoXml(nombreCombinacion(gi.combo))});
+                    textoXml(analisis.nombreCombinacion(tr.combo)), valorInforme(gi, escalas, giro),
+                    textoXml(analisis.nombreCombinacion(gi.combo))});
         }
     }
     p += "<h3>Reacciones</h3>\n";
@@ -296,28 +297,28 @@ void envolventes(std::string& p, const EnvolventesModelo& e, const Escalas& esca
                 return s.accion(static_cast<int>(c));
             };
             t.fila({entero(nudo[k].getNoNudoUsuario()), componentes[c],
-                    valorInforme(v.max, escalas, escala), textoXml(nombreCombinacion(v.max.combo)),
+                    valorInforme(v.max, escalas, escala), textoXml(analisis.nombreCombinacion(v.max.combo)),
                     valorInforme(v.min, escalas, escala),
-                    textoXml(nombreCombinacion(v.min.combo))});
+                    textoXml(analisis.nombreCombinacion(v.min.combo))});
         }
     }
 }
 
 }  // namespace
 
-bool escribirInforme(const std::string& ruta, const EnvolventesModelo& e,
-                     const std::vector<EscalasResultados>& escalas) {
+bool escribirInforme(const std::string& ruta, const ResultadoAnalisis& analisis,
+                     const EnvolventesModelo& e, const std::vector<EscalasResultados>& escalas) {
     std::string p;
-    cabecera(p);
-    cantidades(p);
-    figuras(p, e, escalas);
+    cabecera(p, analisis.modelo.eco);
+    cantidades(p, analisis.modelo.eco);
+    figuras(p, analisis, e, escalas);
     datosNudosBarras(p);
-    datosCargas(p);
-    datosAnalisis(p);
-    equilibrio(p, escalas);
-    resultadosSegundoOrden(p);
-    envolventes(p, e, escalas);
-    modosNaturales(p);
+    datosCargas(p, analisis.modelo);
+    datosAnalisis(p, analisis.modelo.modales);
+    equilibrio(p, analisis, escalas);
+    resultadosSegundoOrden(p, analisis);
+    envolventes(p, analisis, e, escalas);
+    modosNaturales(p, analisis.modos);
     p += "</body></html>\n";
     std::ofstream archivo(ruta, std::ios::binary);
     archivo.write(p.data(), static_cast<std::streamsize>(p.size()));

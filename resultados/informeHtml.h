@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "resultados/envolventes.h"
+#include "analisis/resultadoAnalisis.h"
 #include "resultados/residuo.h"
 
 // Results below the residue of their kind in their combination (escalas, one
 // per combination) are written 0. False when the file cannot be written.
-bool escribirInforme(const std::string& ruta, const EnvolventesModelo& envolventes,
+bool escribirInforme(const std::string& ruta, const ResultadoAnalisis& analisis,
+                     const EnvolventesModelo& envolventes,
                      const std::vector<EscalasResultados>& escalas);

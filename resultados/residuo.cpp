@@ -81,8 +81,7 @@ EscalasResultados escalasDe(const std::vector<EscalasResultados>& escalas, int j
                : EscalasResultados{};
 }
 
-EscalasModales escalasModales() {
-    const ResultadosModales& r = resultadosModales;
+EscalasModales escalasModales(const ResultadosModales& r) {
     const double tamano = tamanoModelo();
     EscalasModales e;
     for (Eigen::Index k = 0; k < r.formas.cols(); ++k) {

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "analisis/resultadosModales.h"
 #include "elementos/esfuerzos.h"
 #include "resultados/envolventes.h"
 
@@ -48,4 +49,4 @@ struct EscalasModales {
     std::vector<EscalasResultados> formas;  // one per mode
     double factor = 0, fraccion = 0;
 };
-EscalasModales escalasModales();
+EscalasModales escalasModales(const ResultadosModales& modos);

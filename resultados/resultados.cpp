@@ -6,11 +6,7 @@
 #include <optional>
 #include <system_error>
 
-#include "analisis/funcionSolve.h"
-#include "analisis/resultadosModales.h"
-#include "analisis/segundoOrden.h"
 #include "modelo/codigosSalida.h"
-#include "modelo/datosModales.h"
 #include "modelo/globales.h"
 #include "resultados/archivoVtk.h"
 #include "resultados/envolventes.h"
@@ -59,9 +55,9 @@ bool crearCarpeta(const std::string& directorio) {
 
 // Combinations that buckled or did not settle in second order: written
 // nowhere, and the status says so.
-bool combinacionesSinResultados() {
+bool combinacionesSinResultados(const ResultadoAnalisis& analisis) {
     for (int j = 0; j < noCombos; ++j)
-        if (!combinacionConResultados(j)) return true;
+        if (!analisis.conResultados(j)) return true;
     return false;
 }
 
@@ -79,18 +75,19 @@ struct ResultadosDeCargas {
     std::vector<EscalasResultados> escalas;
 };
 
-ResultadosDeCargas resultadosDeCargas() {
-    ResultadosDeCargas r{calcularEnvolventes(), {}};
+ResultadosDeCargas resultadosDeCargas(const ResultadoAnalisis& analisis) {
+    ResultadosDeCargas r{calcularEnvolventes(analisis), {}};
     r.escalas = escalasCombinaciones(r.envolventes.barras);
     return r;
 }
 
 // What the options ask for from the solved combinations. False, after saying
 // what, when something cannot be written.
-bool escribirResultadosDeCargas(const OpcionesResultados& op, const ResultadosDeCargas& r) {
+bool escribirResultadosDeCargas(const OpcionesResultados& op, const ResultadoAnalisis& analisis,
+                                const ResultadosDeCargas& r) {
     const std::string& directorio = op.carpeta;
     if (op.tablas == TablasResultados::completas) {
-        if (!escritas(escribirTablas(directorio, op.estaciones, r.escalas), directorio))
+        if (!escritas(escribirTablas(directorio, analisis, op.estaciones, r.escalas), directorio))
             return false;
         std::cout << "Tablas de resultados escritas en " << directorio
                   << ": desplazamientos.csv, reacciones.csv, fuerzasExtremos.csv, "
@@ -98,14 +95,14 @@ bool escribirResultadosDeCargas(const OpcionesResultados& op, const ResultadosDe
                   << std::endl;
     }
     if (op.tablas == TablasResultados::envolventes) {
-        if (!escritas(escribirEnvolventes(directorio, r.envolventes, r.escalas), directorio))
+        if (!escritas(escribirEnvolventes(directorio, analisis, r.envolventes, r.escalas), directorio))
             return false;
         std::cout << "Tablas de resultados escritas en " << directorio
                   << ": envolventes.csv, envolventeNudos.csv, envolventeReacciones.csv"
                   << std::endl;
     }
     if (!op.vtk.empty()) {
-        if (!escribirVtk(op.vtk, r.escalas)) {
+        if (!escribirVtk(op.vtk, analisis, r.escalas)) {
             std::cout << "Error: no se puede escribir el archivo de ParaView " << op.vtk
                       << std::endl;
             return false;
@@ -114,7 +111,7 @@ bool escribirResultadosDeCargas(const OpcionesResultados& op, const ResultadosDe
     }
     if (op.informe) {
         const std::string ruta = (std::filesystem::path(directorio) / "informe.html").string();
-        if (!escritas(escribirInforme(ruta, r.envolventes, r.escalas) ? "" : "informe.html",
+        if (!escritas(escribirInforme(ruta, analisis, r.envolventes, r.escalas) ? "" : "informe.html",
                       directorio))
             return false;
         std::cout << "Informe escrito en " << ruta << std::endl;
@@ -123,9 +120,9 @@ bool escribirResultadosDeCargas(const OpcionesResultados& op, const ResultadosDe
 }
 
 // The mode tables go with any tables; "--tablas ninguna" leaves them out too.
-bool escribirResultadosModales(const OpcionesResultados& op) {
+bool escribirResultadosModales(const OpcionesResultados& op, const ResultadosModales& modos) {
     if (op.tablas == TablasResultados::ninguna) return true;
-    if (!escritas(escribirTablasModales(op.carpeta), op.carpeta)) return false;
+    if (!escritas(escribirTablasModales(op.carpeta, modos), op.carpeta)) return false;
     std::cout << "Tablas de resultados escritas en " << op.carpeta
               << ": modos.csv, formasModales.csv" << std::endl;
     return true;
@@ -133,29 +130,32 @@ bool escribirResultadosModales(const OpcionesResultados& op) {
 
 // The largest internal forces agree with the tables written: at the stations
 // of solicitaciones.csv, or exact like envolventes.csv.
-void imprimirResumenDeCargas(const OpcionesResultados& op, const ResultadosDeCargas& r) {
+void imprimirResumenDeCargas(const OpcionesResultados& op, const ResultadoAnalisis& analisis,
+                             const ResultadosDeCargas& r) {
     if (op.tablas == TablasResultados::completas)
-        imprimirResumen(op.estaciones, r.escalas);
+        imprimirResumen(analisis, op.estaciones, r.escalas);
     else
-        imprimirResumen(r.envolventes.barras.porCombo, r.escalas);
+        imprimirResumen(analisis, r.envolventes.barras.porCombo, r.escalas);
 }
 
 // A structure that cannot take loads (one without supports, say) may still
 // have modes; only combinations to solve make it a failure of the run.
-int salidaSegunAnalisis(bool estatica, bool modal) {
+int salidaSegunAnalisis(const ResultadoAnalisis& analisis) {
+    const bool estatica = analisis.resuelto;
+    const bool modal = analisis.modos.calculados;
     if (!estatica && (noCombos > 0 || !modal)) return salidaSinSolucion;
-    if (estatica && combinacionesSinResultados()) return salidaSinSegundoOrden;
-    if (datosModales.pedidos() && !modal) return salidaSinModos;
+    if (estatica && combinacionesSinResultados(analisis)) return salidaSinSegundoOrden;
+    if (analisis.modelo.modales.pedidos() && !modal) return salidaSinModos;
     return salidaCorrecta;
 }
 
 }  // namespace
 
-int funcionResultados(const OpcionesResultados& op, bool modeloAdmitido) {
-    const int estado = revisarModelo(modeloAdmitido);
+int funcionResultados(const OpcionesResultados& op, const ResultadoAnalisis& analisis) {
+    const int estado = revisarModelo(analisis.admitido);
     if (estado != salidaCorrecta) return estado;
-    const bool estatica = getSolucionValida();
-    const bool modal = resultadosModales.calculados;
+    const bool estatica = analisis.resuelto;
+    const bool modal = analisis.modos.calculados;
     if (!estatica) {
         std::cout << (modal ? "No se escriben las tablas de cargas: la estructura no se pudo "
                               "resolver."
@@ -167,10 +167,10 @@ int funcionResultados(const OpcionesResultados& op, bool modeloAdmitido) {
     if (!crearCarpeta(op.carpeta)) return salidaSinEscritura;
 
     std::optional<ResultadosDeCargas> cargas;
-    if (estatica) cargas = resultadosDeCargas();
-    if (cargas && !escribirResultadosDeCargas(op, *cargas)) return salidaSinEscritura;
-    if (modal && !escribirResultadosModales(op)) return salidaSinEscritura;
-    if (cargas) imprimirResumenDeCargas(op, *cargas);
-    if (modal) imprimirResumenModal();
-    return salidaSegunAnalisis(estatica, modal);
+    if (estatica) cargas = resultadosDeCargas(analisis);
+    if (cargas && !escribirResultadosDeCargas(op, analisis, *cargas)) return salidaSinEscritura;
+    if (modal && !escribirResultadosModales(op, analisis.modos)) return salidaSinEscritura;
+    if (cargas) imprimirResumenDeCargas(op, analisis, *cargas);
+    if (modal) imprimirResumenModal(analisis);
+    return salidaSegunAnalisis(analisis);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "analisis/resultadoAnalisis.h"
 #include "resultados/tablasResultados.h"
 
 // Which tables go into the results folder.
@@ -21,8 +22,7 @@ struct OpcionesResultados {
     std::string vtk;       // path of the ParaView file; empty for none
 };
 
-// Writes what the options ask for into the folder (created if missing) and
-// prints the summary. Returns the program's exit status. modeloAdmitido: the
-// loader found no error in the model (ModeloLeido); without it nothing was
-// solved and nothing is written.
-int funcionResultados(const OpcionesResultados& opciones, bool modeloAdmitido);
+// Writes what the options ask for of the analysis into the folder (created
+// if missing) and prints the summary. Returns the program's exit status. A
+// model the loader did not admit was not solved: nothing is written.
+int funcionResultados(const OpcionesResultados& opciones, const ResultadoAnalisis& analisis);

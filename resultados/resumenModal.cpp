@@ -4,8 +4,6 @@
 #include <iostream>
 #include <string>
 
-#include "analisis/resultadosModales.h"
-#include "modelo/datosModales.h"
 #include "resultados/residuo.h"
 
 namespace {
@@ -27,9 +25,10 @@ Eigen::Vector3d sinResiduo(Eigen::Vector3d v, double escala) {
 
 }  // namespace
 
-void imprimirResumenModal() {
-    const ResultadosModales& r = resultadosModales;
-    const double fraccion = escalasModales().fraccion;
+void imprimirResumenModal(const ResultadoAnalisis& analisis) {
+    const ResultadosModales& r = analisis.modos;
+    const DatosModales& datosModales = analisis.modelo.modales;
+    const double fraccion = escalasModales(r).fraccion;
     const bool consistente = datosModales.tipoMasa == TipoMasa::consistente;
     std::cout << "Modos naturales (masa " << (consistente ? "consistente" : "concentrada")
               << ", g = " << g(datosModales.g) << "):" << std::endl;

@@ -3,4 +3,6 @@
 // the translational mass on the free DOFs (1 when every mode with mass is in).
 #pragma once
 
-void imprimirResumenModal();
+#include "analisis/resultadoAnalisis.h"
+
+void imprimirResumenModal(const ResultadoAnalisis& analisis);

@@ -8,7 +8,6 @@
 
 #include "analisis/segundoOrden.h"
 #include "analisis/tablasEstructura.h"
-#include "modelo/consultasModelo.h"
 #include "resultados/tablasResultados.h"
 #include "modelo/globales.h"
 
@@ -166,12 +165,13 @@ double mayorDistanciaAlOrigen() {
 // r / escala, or r itself when there is nothing to measure it against.
 double relativo(double r, double escala) { return escala > 0 ? r / escala : r; }
 
-void resumenCombinacion(int j, const Mayores& mayores, const EscalasResultados& escalas,
-                        bool exactos) {
-    std::cout << "Combinación " << nombreCombinacion(j) << ":" << std::endl;
+void resumenCombinacion(const ResultadoAnalisis& analisis, int j, const Mayores& mayores,
+                        const EscalasResultados& escalas, bool exactos) {
+    std::cout << "Combinación " << analisis.nombreCombinacion(j) << ":" << std::endl;
     mayorMovimiento(j, 0, "traslación", "Traslación nula en todos los nudos", escalas.traslacion);
     mayorMovimiento(j, 3, "giro", "Giro nulo en todos los nudos", escalas.giro);
-    const EquilibrioGlobal e = equilibrioSinResiduo(j, escalas);
+    const EquilibrioGlobal e =
+        equilibrioSinResiduo(j, analisis.modelo.segundoOrden, escalas);
     std::cout << "  Suma de cargas aplicadas: " << textoResultante(e.cargas) << std::endl;
     std::cout << "  Suma de reacciones:       " << textoResultante(e.apoyos) << std::endl;
     // Relative to scales of the loads that neither a self-balanced load nor one
@@ -188,23 +188,23 @@ void resumenCombinacion(int j, const Mayores& mayores, const EscalasResultados& 
 }
 
 template <typename MayoresDe>
-void imprimirCombinaciones(MayoresDe mayoresDe, const std::vector<EscalasResultados>& escalas,
-                           bool exactos) {
+void imprimirCombinaciones(const ResultadoAnalisis& analisis, MayoresDe mayoresDe,
+                           const std::vector<EscalasResultados>& escalas, bool exactos) {
     std::cout << "Resumen de resultados (momentos respecto del origen de coordenadas"
-              << (segundoOrden ? ", con los nudos en su posición deformada" : "") << "):"
+              << (analisis.modelo.segundoOrden ? ", con los nudos en su posición deformada" : "") << "):"
               << std::endl;
     if (noCombos == 0) {
         std::cout << "  El modelo no tiene combinaciones de carga." << std::endl;
     }
-    const std::vector<CombinacionSegundoOrden>& segundo = getCombinacionesSegundoOrden();
+    const std::vector<CombinacionSegundoOrden>& segundo = analisis.segundoOrden();
     for (int j = 0; j < noCombos; ++j) {
-        if (!combinacionConResultados(j)) {
-            std::cout << "Combinación " << nombreCombinacion(j) << ": segundo orden, "
+        if (!analisis.conResultados(j)) {
+            std::cout << "Combinación " << analisis.nombreCombinacion(j) << ": segundo orden, "
                       << textoSegundoOrden(segundo[static_cast<std::size_t>(j)])
                       << "; sin resultados ni filas en las tablas" << std::endl;
             continue;
         }
-        resumenCombinacion(j, mayoresDe(j), escalas[static_cast<std::size_t>(j)], exactos);
+        resumenCombinacion(analisis, j, mayoresDe(j), escalas[static_cast<std::size_t>(j)], exactos);
         if (static_cast<std::size_t>(j) < segundo.size())
             std::cout << "  Segundo orden: "
                       << textoSegundoOrden(segundo[static_cast<std::size_t>(j)]) << std::endl;
@@ -213,10 +213,10 @@ void imprimirCombinaciones(MayoresDe mayoresDe, const std::vector<EscalasResulta
 
 }  // namespace
 
-EquilibrioGlobal equilibrioGlobal(int j) {
+EquilibrioGlobal equilibrioGlobal(int j, bool enDeformada) {
     EquilibrioGlobal e;
     const Eigen::MatrixXd cargas = pEstructura.col(j) + fEstructura.col(j);
-    const int deformada = segundoOrden ? j : -1;
+    const int deformada = enDeformada ? j : -1;
     e.cargas = resultante(cargas, 0, false, deformada);
     e.apoyos = resultante(reacciones, j, true, deformada);
     e.residuoFuerza = (e.cargas.fuerza + e.apoyos.fuerza).norm();
@@ -226,8 +226,8 @@ EquilibrioGlobal equilibrioGlobal(int j) {
     return e;
 }
 
-EquilibrioGlobal equilibrioSinResiduo(int j, const EscalasResultados& escalas) {
-    EquilibrioGlobal e = equilibrioGlobal(j);
+EquilibrioGlobal equilibrioSinResiduo(int j, bool enDeformada, const EscalasResultados& escalas) {
+    EquilibrioGlobal e = equilibrioGlobal(j, enDeformada);
     const double fuerza = std::max(e.escalaFuerza, escalas.fuerza);
     const double momento = std::max(e.escalaMomento, escalas.momento);
     for (Resultante* r : {&e.cargas, &e.apoyos}) {
@@ -239,13 +239,16 @@ EquilibrioGlobal equilibrioSinResiduo(int j, const EscalasResultados& escalas) {
     return e;
 }
 
-void imprimirResumen(int estaciones, const std::vector<EscalasResultados>& escalas) {
-    imprimirCombinaciones([estaciones](int j) { return mayoresEnEstaciones(j, estaciones); },
-                          escalas, false);
+void imprimirResumen(const ResultadoAnalisis& analisis, int estaciones,
+                     const std::vector<EscalasResultados>& escalas) {
+    imprimirCombinaciones(
+        analisis, [estaciones](int j) { return mayoresEnEstaciones(j, estaciones); }, escalas,
+        false);
 }
 
-void imprimirResumen(const std::vector<std::array<MayorSolicitacion, 6>>& mayores,
+void imprimirResumen(const ResultadoAnalisis& analisis,
+                     const std::vector<std::array<MayorSolicitacion, 6>>& mayores,
                      const std::vector<EscalasResultados>& escalas) {
-    imprimirCombinaciones([&](int j) { return mayores[static_cast<std::size_t>(j)]; }, escalas,
-                          true);
+    imprimirCombinaciones(
+        analisis, [&](int j) { return mayores[static_cast<std::size_t>(j)]; }, escalas, true);
 }

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "modelo/consultasModelo.h"
 #include "modelo/globales.h"
 #include "resultados/escritorCsv.h"
 #include "resultados/nombresResultados.h"
@@ -14,12 +13,14 @@ using Escalas = std::vector<EscalasResultados>;
 
 // The value, against the scale of its kind in the combination that gives it,
 // and that combination.
-void valorYCombo(EscritorCsv& csv, const Gobernante& g, double escala) {
+void valorYCombo(const ResultadoAnalisis& analisis, EscritorCsv& csv, const Gobernante& g,
+                 double escala) {
     csv.numero(anularResiduo(g.valor, escala));
-    csv.texto(nombreCombinacion(g.combo));
+    csv.texto(analisis.nombreCombinacion(g.combo));
 }
 
-bool tablaBarras(const std::string& ruta, const EnvolventesBarras& e, const Escalas& escalas) {
+bool tablaBarras(const ResultadoAnalisis& analisis, const std::string& ruta,
+                 const EnvolventesBarras& e, const Escalas& escalas) {
     EscritorCsv csv(ruta);
     csv.encabezado({"barra", "esfuerzo", "max", "xMax", "comboMax", "min", "xMin", "comboMin"});
     for (std::size_t m = 0; noCombos > 0 && m < barra.size(); ++m) {
@@ -31,7 +32,7 @@ bool tablaBarras(const std::string& ruta, const EnvolventesBarras& e, const Esca
             for (const Gobernante& g : {v.max, v.min}) {
                 csv.numero(anularResiduo(g.valor, escalasDe(escalas, g.combo).esfuerzo(esfuerzo)));
                 csv.numero(g.x);
-                csv.texto(nombreCombinacion(g.combo));
+                csv.texto(analisis.nombreCombinacion(g.combo));
             }
             csv.finDeFila();
         }
@@ -39,22 +40,22 @@ bool tablaBarras(const std::string& ruta, const EnvolventesBarras& e, const Esca
     return csv.cerrar();
 }
 
-bool tablaNudos(const std::string& ruta, const std::vector<EnvolventeNudo>& e,
-                const Escalas& escalas) {
+bool tablaNudos(const ResultadoAnalisis& analisis, const std::string& ruta,
+                const std::vector<EnvolventeNudo>& e, const Escalas& escalas) {
     EscritorCsv csv(ruta);
     csv.encabezado({"nudo", "traslacion", "comboTraslacion", "giro", "comboGiro"});
     for (std::size_t k = 0; noCombos > 0 && k < nudo.size(); ++k) {
         csv.entero(nudo[k].getNoNudoUsuario());
         const Gobernante &t = e[k].traslacion, &g = e[k].giro;
-        valorYCombo(csv, t, escalasDe(escalas, t.combo).traslacion);
-        valorYCombo(csv, g, escalasDe(escalas, g.combo).giro);
+        valorYCombo(analisis, csv, t, escalasDe(escalas, t.combo).traslacion);
+        valorYCombo(analisis, csv, g, escalasDe(escalas, g.combo).giro);
         csv.finDeFila();
     }
     return csv.cerrar();
 }
 
-bool tablaReacciones(const std::string& ruta, const std::vector<std::array<Envolvente, 6>>& e,
-                     const Escalas& escalas) {
+bool tablaReacciones(const ResultadoAnalisis& analisis, const std::string& ruta,
+                     const std::vector<std::array<Envolvente, 6>>& e, const Escalas& escalas) {
     static const char* const componentes[6] = {"Rx", "Ry", "Rz", "Mx", "My", "Mz"};
     EscritorCsv csv(ruta);
     csv.encabezado({"nudo", "componente", "max", "comboMax", "min", "comboMin"});
@@ -64,7 +65,8 @@ bool tablaReacciones(const std::string& ruta, const std::vector<std::array<Envol
             csv.entero(nudo[k].getNoNudoUsuario());
             csv.texto(componentes[c]);
             for (const Gobernante& g : {e[k][c].max, e[k][c].min})
-                valorYCombo(csv, g, escalasDe(escalas, g.combo).accion(static_cast<int>(c)));
+                valorYCombo(analisis, csv, g,
+                            escalasDe(escalas, g.combo).accion(static_cast<int>(c)));
             csv.finDeFila();
         }
     }
@@ -73,14 +75,15 @@ bool tablaReacciones(const std::string& ruta, const std::vector<std::array<Envol
 
 }  // namespace
 
-std::string escribirEnvolventes(const std::string& carpeta, const EnvolventesModelo& e,
+std::string escribirEnvolventes(const std::string& carpeta, const ResultadoAnalisis& analisis,
+                                const EnvolventesModelo& e,
                                 const std::vector<EscalasResultados>& escalas) {
     const std::filesystem::path dir(carpeta);
-    if (!tablaBarras((dir / "envolventes.csv").string(), e.barras, escalas))
+    if (!tablaBarras(analisis, (dir / "envolventes.csv").string(), e.barras, escalas))
         return "envolventes.csv";
-    if (!tablaNudos((dir / "envolventeNudos.csv").string(), e.nudos, escalas))
+    if (!tablaNudos(analisis, (dir / "envolventeNudos.csv").string(), e.nudos, escalas))
         return "envolventeNudos.csv";
-    if (!tablaReacciones((dir / "envolventeReacciones.csv").string(), e.reacciones, escalas))
+    if (!tablaReacciones(analisis, (dir / "envolventeReacciones.csv").string(), e.reacciones, escalas))
         return "envolventeReacciones.csv";
     return "";
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "resultados/envolventes.h"
+#include "analisis/resultadoAnalisis.h"
 #include "resultados/residuo.h"
 
 // envolventes.csv          barra,esfuerzo,max,xMax,comboMax,min,xMin,comboMin
@@ -19,5 +20,6 @@
 // A value below the residue of its kind in the combination that gives it
 // (escalas, one per combination) is written 0.
 // Returns the name of the first table that could not be written, or "".
-std::string escribirEnvolventes(const std::string& carpeta, const EnvolventesModelo& e,
+std::string escribirEnvolventes(const std::string& carpeta, const ResultadoAnalisis& analisis,
+                                const EnvolventesModelo& e,
                                 const std::vector<EscalasResultados>& escalas);

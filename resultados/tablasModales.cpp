@@ -12,8 +12,8 @@ namespace {
 // Frequencies and periods are written as computed: the residue of an
 // eigenvalue is far above the fraction that marks residue here, and a rigid-body
 // mode already has frequency 0.
-bool tablaModos(const std::string& ruta, const EscalasModales& escalas) {
-    const ResultadosModales& r = resultadosModales;
+bool tablaModos(const std::string& ruta, const ResultadosModales& r,
+                const EscalasModales& escalas) {
     EscritorCsv csv(ruta);
     csv.encabezado({"modo", "frecuencia", "periodo", "factorX", "factorY", "factorZ", "masaX",
                     "masaY", "masaZ"});
@@ -29,8 +29,8 @@ bool tablaModos(const std::string& ruta, const EscalasModales& escalas) {
     return csv.cerrar();
 }
 
-bool tablaFormas(const std::string& ruta, const EscalasModales& escalas) {
-    const ResultadosModales& r = resultadosModales;
+bool tablaFormas(const std::string& ruta, const ResultadosModales& r,
+                 const EscalasModales& escalas) {
     EscritorCsv csv(ruta);
     csv.encabezado({"modo", "nudo", "Ux", "Uy", "Uz", "Gx", "Gy", "Gz"});
     for (int k = 0; k < r.noModos(); ++k) {
@@ -49,10 +49,11 @@ bool tablaFormas(const std::string& ruta, const EscalasModales& escalas) {
 
 }  // namespace
 
-std::string escribirTablasModales(const std::string& carpeta) {
+std::string escribirTablasModales(const std::string& carpeta, const ResultadosModales& modos) {
     const std::filesystem::path dir(carpeta);
-    const EscalasModales escalas = escalasModales();
-    if (!tablaModos((dir / "modos.csv").string(), escalas)) return "modos.csv";
-    if (!tablaFormas((dir / "formasModales.csv").string(), escalas)) return "formasModales.csv";
+    const EscalasModales escalas = escalasModales(modos);
+    if (!tablaModos((dir / "modos.csv").string(), modos, escalas)) return "modos.csv";
+    if (!tablaFormas((dir / "formasModales.csv").string(), modos, escalas))
+        return "formasModales.csv";
     return "";
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "analisis/resultadosModales.h"
+
 // modos.csv          modo,frecuencia,periodo,factorX,factorY,factorZ,masaX,masaY,masaZ
 //                    Hz and s (an infinite period for a rigid-body mode); the
 //                    participation factors and the effective-mass fractions
@@ -13,4 +15,4 @@
 // Factors, fractions and shapes below their residue (residuo.h) are written 0.
 // Returns the name of the first table that could not be written, or "" when
 // both were written.
-std::string escribirTablasModales(const std::string& carpeta);
+std::string escribirTablasModales(const std::string& carpeta, const ResultadosModales& modos);

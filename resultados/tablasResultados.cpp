@@ -3,11 +3,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "modelo/consultasModelo.h"
 #include "resultados/escritorCsv.h"
 #include "resultados/nombresResultados.h"
 #include "resultados/residuo.h"
-#include "analisis/segundoOrden.h"
 #include "analisis/tablasEstructura.h"
 #include "modelo/globales.h"
 
@@ -17,15 +15,16 @@ using Escalas = std::vector<EscalasResultados>;
 
 // Six rows of a structure table per node: displacements or reactions, each
 // component against its scale (EscalasResultados::desplazamiento or accion).
-bool tablaNudos(const std::string& ruta, const char* const columnas[6],
+bool tablaNudos(const ResultadoAnalisis& analisis, const std::string& ruta,
+                const char* const columnas[6],
                 const Eigen::MatrixXd& tabla, bool soloApoyos, const Escalas& escalas,
                 double (EscalasResultados::*escala)(int) const) {
     EscritorCsv csv(ruta);
     csv.encabezado({"combo", "nudo", columnas[0], columnas[1], columnas[2], columnas[3],
                      columnas[4], columnas[5]});
     for (int j = 0; j < noCombos; ++j) {
-        if (!combinacionConResultados(j)) continue;  // buckled in second order: no rows
-        const std::string combo = nombreCombinacion(j);
+        if (!analisis.conResultados(j)) continue;  // buckled in second order: no rows
+        const std::string combo = analisis.nombreCombinacion(j);
         for (size_t k = 0; k < nudo.size(); ++k) {
             if (soloApoyos && !tieneApoyo(nudo[k])) {
                 continue;
@@ -42,7 +41,8 @@ bool tablaNudos(const std::string& ruta, const char* const columnas[6],
     return csv.cerrar();
 }
 
-bool tablaFuerzasExtremos(const std::string& ruta, const Escalas& escalas) {
+bool tablaFuerzasExtremos(const ResultadoAnalisis& analisis, const std::string& ruta,
+                          const Escalas& escalas) {
     std::vector<Eigen::MatrixXd> fuerzas;
     fuerzas.reserve(barra.size());
     for (objBarra3d& b : barra) {
@@ -52,8 +52,8 @@ bool tablaFuerzasExtremos(const std::string& ruta, const Escalas& escalas) {
     csv.encabezado({"combo", "barra", "Fx1", "Fy1", "Fz1", "Mx1", "My1", "Mz1", "Fx2", "Fy2",
                      "Fz2", "Mx2", "My2", "Mz2"});
     for (int j = 0; j < noCombos; ++j) {
-        if (!combinacionConResultados(j)) continue;  // buckled in second order: no rows
-        const std::string combo = nombreCombinacion(j);
+        if (!analisis.conResultados(j)) continue;  // buckled in second order: no rows
+        const std::string combo = analisis.nombreCombinacion(j);
         for (size_t m = 0; m < barra.size(); ++m) {
             csv.texto(combo);
             csv.entero(barra[m].getNoBarraUsuario());
@@ -66,12 +66,13 @@ bool tablaFuerzasExtremos(const std::string& ruta, const Escalas& escalas) {
     return csv.cerrar();
 }
 
-bool tablaSolicitaciones(const std::string& ruta, int n, const Escalas& escalas) {
+bool tablaSolicitaciones(const ResultadoAnalisis& analisis, const std::string& ruta, int n,
+                         const Escalas& escalas) {
     EscritorCsv csv(ruta);
     csv.encabezado({"combo", "barra", "x", "N", "Vy", "My", "Vz", "Mz"});
     for (int j = 0; j < noCombos; ++j) {
-        if (!combinacionConResultados(j)) continue;  // buckled in second order: no rows
-        const std::string combo = nombreCombinacion(j);
+        if (!analisis.conResultados(j)) continue;  // buckled in second order: no rows
+        const std::string combo = analisis.nombreCombinacion(j);
         const double fuerza = escalas[j].fuerza, momento = escalas[j].momento;
         for (objBarra3d& b : barra) {
             const Eigen::MatrixXd N = b.getSolicitacionAxial(j, n);
@@ -97,23 +98,24 @@ bool tablaSolicitaciones(const std::string& ruta, int n, const Escalas& escalas)
 
 }  // namespace
 
-std::string escribirTablas(const std::string& carpeta, int estaciones,
-                           const std::vector<EscalasResultados>& escalas) {
+std::string escribirTablas(const std::string& carpeta, const ResultadoAnalisis& analisis,
+                           int estaciones, const std::vector<EscalasResultados>& escalas) {
     const std::filesystem::path dir(carpeta);
     static const char* const desplazamientos[6] = {"Ux", "Uy", "Uz", "Gx", "Gy", "Gz"};
     static const char* const reaccionesNudo[6] = {"Rx", "Ry", "Rz", "Mx", "My", "Mz"};
-    if (!tablaNudos((dir / "desplazamientos.csv").string(), desplazamientos, u, false, escalas,
-                    &EscalasResultados::desplazamiento)) {
+    if (!tablaNudos(analisis, (dir / "desplazamientos.csv").string(), desplazamientos, u, false,
+                    escalas, &EscalasResultados::desplazamiento)) {
         return "desplazamientos.csv";
     }
-    if (!tablaNudos((dir / "reacciones.csv").string(), reaccionesNudo, reacciones, true, escalas,
-                    &EscalasResultados::accion)) {
+    if (!tablaNudos(analisis, (dir / "reacciones.csv").string(), reaccionesNudo, reacciones,
+                    true, escalas, &EscalasResultados::accion)) {
         return "reacciones.csv";
     }
-    if (!tablaFuerzasExtremos((dir / "fuerzasExtremos.csv").string(), escalas)) {
+    if (!tablaFuerzasExtremos(analisis, (dir / "fuerzasExtremos.csv").string(), escalas)) {
         return "fuerzasExtremos.csv";
     }
-    if (!tablaSolicitaciones((dir / "solicitaciones.csv").string(), estaciones, escalas)) {
+    if (!tablaSolicitaciones(analisis, (dir / "solicitaciones.csv").string(), estaciones,
+                             escalas)) {
         return "solicitaciones.csv";
     }
     return "";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "resultados/residuo.h"
+#include "analisis/resultadoAnalisis.h"
 
 // desplazamientos.csv  combo,nudo,Ux,Uy,Uz,Gx,Gy,Gz          global axes, every node
 // reacciones.csv       combo,nudo,Rx,Ry,Rz,Mx,My,Mz          global axes, nodes with a support
@@ -20,8 +21,8 @@
 // combination) is written 0.
 // Returns the name of the first table that could not be written, or "" when
 // all four were written.
-std::string escribirTablas(const std::string& carpeta, int estaciones,
-                           const std::vector<EscalasResultados>& escalas);
+std::string escribirTablas(const std::string& carpeta, const ResultadoAnalisis& analisis,
+                           int estaciones, const std::vector<EscalasResultados>& escalas);
 
 // Regular stations per member in solicitaciones.csv unless asked otherwise
 // (20 equal intervals, as the viewer draws the diagrams).

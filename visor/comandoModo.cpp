@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "analisis/resultadosModales.h"
 #include "modelo/numeros.h"
+#include "visor/analisisMostrado.h"
 #include "visor/cadenaComandos.h"
 #include "visor/consolaComandos.h"
 #include "visor/estadoVisor.h"
@@ -17,6 +17,8 @@ namespace {
 int modoElegido = 0;
 
 // Only a plain run of digits names a mode: "2b" or "1.5" are not "2" and "1".
+const ResultadosModales& modosMostrados() { return analisisMostrado().modos; }
+
 bool numeroDeModo(const std::string& texto, int& modo) {
     if (texto.empty() || texto.size() > 9) return false;
     for (const char c : texto)
@@ -26,9 +28,9 @@ bool numeroDeModo(const std::string& texto, int& modo) {
 
 std::string elegirModo(const std::string& texto) {
     int modo = 0;
-    if (!numeroDeModo(texto, modo) || modo < 1 || modo > resultadosModales.noModos()) {
+    if (!numeroDeModo(texto, modo) || modo < 1 || modo > modosMostrados().noModos()) {
         return "el modo " + texto + " no existe (hay " +
-               std::to_string(resultadosModales.noModos()) + "). " + dialogoComando;
+               std::to_string(modosMostrados().noModos()) + "). " + dialogoComando;
     }
     if (modo == modoAnimado()) {
         flags[verModo] = 0;
@@ -44,7 +46,8 @@ std::string elegirModo(const std::string& texto) {
 
 int modoAnimado() {
     const bool encendido = interruptorEncendido(verModo);
-    const bool existe = resultadosModales.calculados && modoElegido <= resultadosModales.noModos();
+    const ResultadosModales& modos = modosMostrados();
+    const bool existe = modos.calculados && modoElegido <= modos.noModos();
     return encendido && existe ? modoElegido : 0;
 }
 
@@ -55,7 +58,7 @@ bool ejecutarComandoModo() {
         conocido = true;
     }
     if (comando == "plotModo") {
-        dialogo = resultadosModales.calculados
+        dialogo = modosMostrados().calculados
                       ? dialogoModo
                       : "El modelo no tiene modos calculados (agregue modos: al archivo). " +
                             dialogoComando;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "analisis/segundoOrden.h"
 #include "modelo/avisos.h"
 #include "modelo/globales.h"
+#include "visor/analisisMostrado.h"
 #include "visor/estadoVisor.h"
 
 int combosDibujables() { return std::clamp(noCombos, 0, maxCombosVisor); }
@@ -19,7 +19,7 @@ int buscarCombo(const std::string& nombre) {
 
 bool comboActivo(int j) { return j >= 0 && j < maxCombosVisor && interruptorEncendido(primerCombo + j); }
 
-bool comboDibujado(int j) { return comboActivo(j) && combinacionConResultados(j); }
+bool comboDibujado(int j) { return comboActivo(j) && analisisMostrado().conResultados(j); }
 
 void avisarCombosNoMostrables() {
     if (noCombos > maxCombosVisor) {

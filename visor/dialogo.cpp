@@ -6,9 +6,8 @@
 #include <GL/freeglut.h>
 
 #include "analisis/leerYResolver.h"
-#include "analisis/segundoOrden.h"
-#include "modelo/consultasModelo.h"
 #include "modelo/globales.h"
+#include "visor/analisisMostrado.h"
 #include "visor/avisosLectura.h"
 #include "visor/combos.h"
 #include "visor/comandoModo.h"
@@ -84,7 +83,7 @@ struct BloqueDeTexto {
 
 // Why the model could not be read or solved, in red.
 BloqueDeTexto bloqueDeFallo(double anchoUtil) {
-    std::vector<std::string> lineas = mensajeDeFallo(getResultadoAnalisis(), kLineasDeFallo);
+    std::vector<std::string> lineas = mensajeDeFallo(analisisMostrado(), kLineasDeFallo);
     if (mostrandoModeloAnterior()) lineas.push_back(kModeloAnterior);
     BloqueDeTexto b{{}, kFallo};
     for (const std::string& l : lineas) {
@@ -97,7 +96,7 @@ BloqueDeTexto bloqueDeFallo(double anchoUtil) {
 // The count of the reading's warnings, or their list while "avisos" has it open
 // (in the lines the window has left for it).
 std::vector<BloqueDeTexto> bloquesDeAvisos(double anchoUtil, int renglonesLibres) {
-    const AvisosDeLectura a = avisosDeLectura(getResultadoAnalisis().lineas);
+    const AvisosDeLectura a = avisosDeLectura(analisisMostrado().lineas);
     if (!interruptorEncendido(verAvisos)) {
         return {{enRenglones(cuentaDeAvisos(a), anchoUtil), kAviso}};
     }
@@ -150,7 +149,7 @@ void avisosArriba(int ancho, int alto) {
 // marked (and dim, since they are not drawn, even when switched on).
 void listaCombos(int ancho, int alto) {
     const int n = combosListados();
-    const int lineas = n + 1 + (segundoOrden ? 1 : 0);
+    const int lineas = n + 1 + (analisisMostrado().modelo.segundoOrden ? 1 : 0);
     const double x = std::max(0, ancho - kAnchoCombos);
     banda(x, std::max(0, alto - kMargen - lineas * kLinea - 6), ancho, alto);
     color(kVerde);
@@ -162,10 +161,11 @@ void listaCombos(int ancho, int alto) {
         } else {
             glColor3f(0.0f, 0.3f, 0.05f);
         }
-        const char* marca = combinacionConResultados(j) ? "" : " (sin resultados)";
-        escribir(x + 2 * kMargen, alto - kLinea * (j + 2), nombreCombinacion(j) + marca);
+        const char* marca = analisisMostrado().conResultados(j) ? "" : " (sin resultados)";
+        escribir(x + 2 * kMargen, alto - kLinea * (j + 2),
+                 analisisMostrado().nombreCombinacion(j) + marca);
     }
-    if (segundoOrden) {
+    if (analisisMostrado().modelo.segundoOrden) {
         color(kVerde);
         escribir(x + kMargen, alto - kLinea * (n + 2), "segundo orden");
     }

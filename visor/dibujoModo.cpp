@@ -5,13 +5,15 @@
 
 #include <GL/freeglut.h>
 
-#include "analisis/resultadosModales.h"
 #include "modelo/globales.h"
+#include "visor/analisisMostrado.h"
 #include "visor/dibujoComun.h"
 #include "visor/estadoVisor.h"
 #include "visor/trazos.h"
 
 namespace {
+
+const ResultadosModales& modosMostrados() { return analisisMostrado().modos; }
 
 const Color kModo{0, 0.7, 0.7};  // the deformed shape's colour
 const int kEstaciones = 21;
@@ -20,7 +22,7 @@ Eigen::Vector3d posicion(const objNudo3d& n) { return {n.getX(), n.getY(), n.get
 
 // The six components of node i in mode k.
 Eigen::Matrix<double, 6, 1> formaNudo(int k, int i) {
-    return resultadosModales.formas.block<6, 1>(6 * i, k);
+    return modosMostrados().formas.block<6, 1>(6 * i, k);
 }
 
 // Model units per unit of the shape for the given amplitude.
@@ -65,8 +67,8 @@ void barraDesplazada(int k, objBarra3d& b, double s) {
 }  // namespace
 
 void plotModo(int k, double amplitud) {
-    if (k < 0 || k >= resultadosModales.noModos() ||
-        resultadosModales.formas.rows() != 6 * noNudos) {
+    if (k < 0 || k >= modosMostrados().noModos() ||
+        modosMostrados().formas.rows() != 6 * noNudos) {
         return;
     }
     const double s = escalaDeForma(k, amplitud);
@@ -79,9 +81,9 @@ void plotModo(int k, double amplitud) {
 }
 
 std::string textoModo(int k) {
-    if (k < 0 || k >= resultadosModales.noModos()) return "";
+    if (k < 0 || k >= modosMostrados().noModos()) return "";
     char texto[120];
     std::snprintf(texto, sizeof texto, "Modo %d: f = %.4g Hz, T = %.4g s", k + 1,
-                  resultadosModales.frecuencias(k), resultadosModales.periodos(k));
+                  modosMostrados().frecuencias(k), modosMostrados().periodos(k));
     return texto;
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include <GL/freeglut.h>
 
@@ -10,6 +11,7 @@
 #include "modelo/funcionLeerArchivo.h"
 #include "modelo/globales.h"
 #include "visor/aislamiento.h"
+#include "visor/analisisMostrado.h"
 #include "visor/animacionModo.h"
 #include "visor/camara.h"
 #include "visor/captura.h"
@@ -75,7 +77,7 @@ bool seDibujaConFallo(int interruptor) { return interruptor == verCargas; }
 // write a block of lines at a point move by whole blocks (renglonDeCombo). A
 // combination without results is not drawn at all.
 void dibujarResultados() {
-    const bool fallo = analisisFallido(getResultadoAnalisis());
+    const bool fallo = analisisFallido(analisisMostrado());
     for (const DibujoDeResultado& d : dibujosDeResultado) {
         if (!interruptorEncendido(d.interruptor)) continue;
         if (fallo && !seDibujaConFallo(d.interruptor)) continue;
@@ -114,7 +116,7 @@ std::vector<double> claveModelo() {
 // What the results pass reads that can change between frames.
 std::vector<double> claveResultados() {
     std::vector<double> c = {static_cast<double>(getGeneracionModelo()),
-                             static_cast<double>(analisisFallido(getResultadoAnalisis())),
+                             static_cast<double>(analisisFallido(analisisMostrado())),
                              escalaTexto, escalaDef, escalaN, escalaVy, escalaMy, escalaVz,
                              escalaMz, escalaT, escalaCarga, static_cast<double>(precision),
                              diagonal, escalonDeDistancia()};
@@ -137,7 +139,8 @@ void ratonMovimiento(int x, int y) {
 
 }  // namespace
 
-void funcionPlot(int argc, char** argv) {
+void funcionPlot(int argc, char** argv, ResultadoAnalisis analisis) {
+    mostrarAnalisis(std::move(analisis));
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowPosition(100, 100);
@@ -161,7 +164,7 @@ void funcionPlot(int argc, char** argv) {
 const std::vector<Rotulo>& rotulosDeResultados() { return pasadaResultados.rotulos(); }
 
 bool mostrandoModeloAnterior() {
-    const ResultadoAnalisis& r = getResultadoAnalisis();
+    const ResultadoAnalisis& r = analisisMostrado();
     return r.analizado && !r.hayModelo && pasadaConModelo;
 }
 

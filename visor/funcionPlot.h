@@ -3,14 +3,16 @@
 
 #include <vector>
 
-struct Rotulo;  // visor/rotulos.h
+struct ResultadoAnalisis;  // analisis/resultadoAnalisis.h
+struct Rotulo;             // visor/rotulos.h
 
 // True when an X display can be opened (the window needs one).
 bool hayPantalla();
 
-// Opens the window, sets the switches, visibility lists and camera, registers the
-// callbacks and runs the event loop; never returns.
-void funcionPlot(int argc, char** argv);
+// Opens the window on the analysis the program made (F5 replaces it), sets the
+// switches, visibility lists and camera, registers the callbacks and runs the
+// event loop; never returns.
+void funcionPlot(int argc, char** argv, ResultadoAnalisis analisis);
 
 // One frame, the display callback: the model and the result drawing that is on
 // (once for every active combination), each replayed from its kept pass, which is

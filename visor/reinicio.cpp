@@ -4,6 +4,7 @@
 
 #include "analisis/leerYResolver.h"
 #include "modelo/globales.h"
+#include "visor/analisisMostrado.h"
 #include "visor/aislamiento.h"
 #include "visor/combos.h"
 #include "visor/encuadre.h"
@@ -12,7 +13,7 @@ void reiniciarAnalisis() {
     std::cout << "\n\n\n------------------------Reinicio del programa------------------\n";
     nudo.clear();
     barra.clear();
-    leerYResolver();
+    mostrarAnalisis(leerYResolver());
     // The file may now have more or fewer nodes and members than the lists.
     ajustarListasVisibles();
     avisarCombosNoMostrables();

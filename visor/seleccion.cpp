@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "modelo/consultasModelo.h"
 #include "modelo/globales.h"
+#include "visor/analisisMostrado.h"
 #include "visor/combos.h"
 #include "visor/dibujoComun.h"
 #include "visor/proyeccion.h"
@@ -68,8 +68,8 @@ std::string describirBarra(int i) {
     if (j < 0) return t + "\nActive un combo para ver sus fuerzas en los extremos.";
     const Eigen::MatrixXd f = b.getFuerzasExtremos();
     if (j >= f.cols() || f.rows() < 12) return t;
-    return t + "\nCombo " + nombreCombinacion(j) + ", ejes locales:\n" + fuerzas("inicio:", f, 0, j) +
-           "\n" + fuerzas("final: ", f, 6, j);
+    return t + "\nCombo " + analisisMostrado().nombreCombinacion(j) + ", ejes locales:\n" +
+           fuerzas("inicio:", f, 0, j) + "\n" + fuerzas("final: ", f, 6, j);
 }
 
 void seleccionarEn(int x, int y) {

@@ -1,5 +1,7 @@
 // Test helper: load a model from text or from a file, the way the program does,
-// and return everything the loader printed.
+// and return everything the loader printed. What the loader read, and what the
+// analyses the tests run make of it, is kept in analisisDePrueba(), as the
+// driver keeps it for the writers and the window.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,8 +14,19 @@
 
 #include <unistd.h>
 
+#include "analisis/analisisModal.h"
+#include "analisis/funcionSolve.h"
+#include "analisis/resultadoAnalisis.h"
 #include "modelo/funcionLeerArchivo.h"
 #include "modelo/globales.h"
+#include "visor/analisisMostrado.h"
+
+// The model the helpers loaded last and what the tests' analyses made of it;
+// each helper also hands it to the window, as the driver does.
+inline ResultadoAnalisis& analisisDePrueba() {
+    static ResultadoAnalisis analisis;
+    return analisis;
+}
 
 // Loads the file at ruta into the global model (nudo and barra are emptied
 // first, as the loader requires) and returns the captured standard output.
@@ -22,9 +35,30 @@ inline std::string cargarArchivo(const std::string& ruta) {
     barra.clear();
     nombreArchivo = ruta;
     testing::internal::CaptureStdout();
-    funcionLeerArchivo();
+    ResultadoAnalisis& a = analisisDePrueba();
+    a = ResultadoAnalisis{};
+    a.modelo = funcionLeerArchivo();
+    a.analizado = true;
+    a.hayModelo = noNudos > 0;
+    a.admitido = a.modelo.resolvible();
+    mostrarAnalisis(a);
     std::fflush(stdout);
     return testing::internal::GetCapturedStdout();
+}
+
+// funcionSolve of the model loaded last, kept in analisisDePrueba().
+inline void resolverCargado() {
+    ResultadoAnalisis& a = analisisDePrueba();
+    a.estatico = funcionSolve(a.modelo);
+    a.resuelto = a.estatico.valida;
+    mostrarAnalisis(a);
+}
+
+// funcionModal of the model loaded last, kept in analisisDePrueba().
+inline void calcularModosCargados() {
+    ResultadoAnalisis& a = analisisDePrueba();
+    a.modos = funcionModal(a.modelo.modales);
+    mostrarAnalisis(a);
 }
 
 // Writes contenido to a new temporary file and returns its path.

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "cargarModelo.h"
-#include "modelo/datosModales.h"
 
 namespace {
 
@@ -19,14 +18,14 @@ TEST(LecturaModal, MasasDeNudosSeSumanYElUltimoModosVale) {
                                            "modos: 4 981 0\n");
     EXPECT_NE(salida.find("transferencia de masas de nudos OK"), std::string::npos) << salida;
     EXPECT_NE(salida.find("lectura de modos OK Num Modos = 4"), std::string::npos) << salida;
-    EXPECT_EQ(datosModales.noModos, 4);
-    EXPECT_EQ(datosModales.g, 981);
-    EXPECT_EQ(datosModales.tipoMasa, TipoMasa::concentrada);
+    EXPECT_EQ(analisisDePrueba().modelo.modales.noModos, 4);
+    EXPECT_EQ(analisisDePrueba().modelo.modales.g, 981);
+    EXPECT_EQ(analisisDePrueba().modelo.modales.tipoMasa, TipoMasa::concentrada);
     Eigen::MatrixXd esperadas(3, 4);
     esperadas << 0, 0, 0, 0,
                  10, 1, 2, 3,
                  14, 1, 2, 3.5;
-    EXPECT_EQ(datosModales.masasNudos, esperadas);
+    EXPECT_EQ(analisisDePrueba().modelo.modales.masasNudos, esperadas);
 }
 
 // A file without the modal tags asks for nothing and prints nothing more; a
@@ -34,8 +33,8 @@ TEST(LecturaModal, MasasDeNudosSeSumanYElUltimoModosVale) {
 TEST(LecturaModal, SinEtiquetasModalesNoSePideNada) {
     cargarTexto(kNudos + "masaNudo: 1 0 0 0 2\nmodos: 3 9.81 1\n");
     const std::string salida = cargarTexto(kNudos);
-    EXPECT_FALSE(datosModales.pedidos());
-    EXPECT_EQ(datosModales.masasNudos.rows(), 0);
+    EXPECT_FALSE(analisisDePrueba().modelo.modales.pedidos());
+    EXPECT_EQ(analisisDePrueba().modelo.modales.masasNudos.rows(), 0);
     EXPECT_EQ(salida.find("modos"), std::string::npos) << salida;
     EXPECT_EQ(salida.find("masas"), std::string::npos) << salida;
 }

@@ -178,7 +178,7 @@ TEST(ConsolaSinNudos, LaBusquedaDeComboNoLeeUnNudoInexistente) {
     ASSERT_TRUE(nudo.empty());
     consolaNueva();
     EXPECT_EQ(combosListados(), 0);
-    EXPECT_EQ(nombreCombinacion(0), "");
+    EXPECT_EQ(analisisDePrueba().nombreCombinacion(0), "");
     for (const char* l : {"combo", "ELU"}) {
         comando = l;
         ejecutarCadenaComandos();

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "analisis/leerYResolver.h"
+#include "cargarModelo.h"
+#include "visor/analisisMostrado.h"
 #include "modelo/globales.h"
 #include "visor/avisosLectura.h"
 #include "visor/partirTexto.h"
@@ -66,11 +68,11 @@ TEST(AvisosDeLectura, EtiquetaMalEscritaSeCuentaYLosAjustesNo) {
                      ("avisos" + std::to_string(::getpid()) + ".txt")).string();
     std::ofstream(nombreArchivo) << kPorticoMalEscrito;
     testing::internal::CaptureStdout();
-    leerYResolver();
+    mostrarAnalisis(analisisDePrueba() = leerYResolver());
     const std::string salida = testing::internal::GetCapturedStdout();
     std::filesystem::remove(nombreArchivo);
 
-    const AvisosDeLectura a = avisosDeLectura(getResultadoAnalisis().lineas);
+    const AvisosDeLectura a = avisosDeLectura(analisisDePrueba().lineas);
     ASSERT_EQ(a.advertencias.size(), 1u) << salida;
     EXPECT_NE(a.advertencias[0].find("distribuidaLoclY:"), std::string::npos);
     EXPECT_EQ(cuentaDeAvisos(a), "1 advertencia al leer el archivo: escriba avisos");

@@ -8,7 +8,6 @@
 
 #include "analisis/analisisModal.h"
 #include "analisis/funcionSolve.h"
-#include "analisis/resultadosModales.h"
 #include "cargarModelo.h"
 #include "visor/aislamiento.h"
 #include "visor/cadenaComandos.h"
@@ -31,8 +30,8 @@ combo: C 1.0 D
 void cargarResolverYModos(const std::string& modelo) {
     cargarTexto(modelo);
     testing::internal::CaptureStdout();
-    funcionSolve();
-    funcionModal();
+    resolverCargado();
+    calcularModosCargados();
     testing::internal::GetCapturedStdout();
 }
 
@@ -55,7 +54,7 @@ protected:
 };
 
 TEST_F(ConsolaModo, PreguntaElModoLoAnimaYLoApaga) {
-    ASSERT_EQ(resultadosModales.noModos(), 3);
+    ASSERT_EQ(analisisDePrueba().modos.noModos(), 3);
     struct Caso {
         std::vector<std::string> lineas;
         std::string dialogoFinal;

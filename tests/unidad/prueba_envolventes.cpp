@@ -7,7 +7,6 @@
 #include <string>
 
 #include "modelo/consultasModelo.h"
-#include "modelo/ecoEntrada.h"
 #include "resultados/envolventes.h"
 #include "resultados/nombresResultados.h"
 #include "tests/unidad/prueba_solver_util.h"
@@ -27,7 +26,7 @@ void esperarGobernante(const Gobernante& g, double valor, double x, const std::s
                        const std::string& que) {
     EXPECT_NEAR(g.valor, valor, 1e-9 * (1 + std::abs(valor))) << que;
     EXPECT_NEAR(g.x, x, 1e-9) << que;
-    EXPECT_EQ(nombreCombinacion(g.combo), combo) << que;
+    EXPECT_EQ(analisisDePrueba().nombreCombinacion(g.combo), combo) << que;
 }
 
 // Two equal spans L = 4 along X, pinned at both ends and continuous over the
@@ -60,8 +59,8 @@ const char* const vigaContinua =
 TEST(Envolventes, VigaContinuaConCargaAlternada) {
     const SeccionPrueba s;
     resolverTexto(vigaContinua + textoSeccion(s, "1 2"));
-    ASSERT_TRUE(getSolucionValida());
-    const EnvolventesModelo e = calcularEnvolventes();
+    ASSERT_TRUE(analisisDePrueba().resuelto);
+    const EnvolventesModelo e = calcularEnvolventes(analisisDePrueba());
     const double L = 4;
 
     // Positive span moments come from the pattern that loads that span alone,
@@ -115,8 +114,8 @@ TEST(Envolventes, ExtremoEntreEstacionesSeHallaExacto) {
         "combo: C1 1 T\n"
         "combo: C2 -0.5 T\n" +
         textoSeccion(s, "1"));
-    ASSERT_TRUE(getSolucionValida());
-    const EnvolventesModelo e = calcularEnvolventes();
+    ASSERT_TRUE(analisisDePrueba().resuelto);
+    const EnvolventesModelo e = calcularEnvolventes(analisisDePrueba());
     const double L = 4, q = 30;
     const double Mmax = q * L * L / (9 * std::sqrt(3.0)), x = L / std::sqrt(3.0);
     const auto& my = envolventeBarra(e, 1)[iMy];
@@ -133,19 +132,19 @@ TEST(Envolventes, ExtremoEntreEstacionesSeHallaExacto) {
 TEST(Envolventes, EcoDeLaEntradaParaElInforme) {
     const SeccionPrueba s;
     resolverTexto(vigaContinua + textoSeccion(s, "1 2") + "puntual: W 1 0 0 0 0 0  3 2\n");
-    EXPECT_EQ(ecoEntrada.encabezado, "Viga continua de dos vanos (kN, m)");
-    ASSERT_EQ(ecoEntrada.cargas.size(), 4u);
-    const BloqueCarga& puntual = ecoEntrada.cargas[0];  // point loads are applied first
+    EXPECT_EQ(analisisDePrueba().modelo.eco.encabezado, "Viga continua de dos vanos (kN, m)");
+    ASSERT_EQ(analisisDePrueba().modelo.eco.cargas.size(), 4u);
+    const BloqueCarga& puntual = analisisDePrueba().modelo.eco.cargas[0];  // point loads are applied first
     EXPECT_EQ(puntual.etiqueta, "puntual:");
     EXPECT_FALSE(puntual.enBarras);
     EXPECT_EQ(puntual.grupo.nombre, "W");
     EXPECT_EQ(puntual.grupo.valores, (std::vector<double>{1, 0, 0, 0, 0, 0}));
     EXPECT_EQ(puntual.grupo.indices, (std::vector<int>{punteroNudos(3), punteroNudos(2)}));
-    const BloqueCarga& muerta = ecoEntrada.cargas[1];
+    const BloqueCarga& muerta = analisisDePrueba().modelo.eco.cargas[1];
     EXPECT_EQ(muerta.etiqueta, "distribuidaLocalY:");
     EXPECT_TRUE(muerta.enBarras);
     EXPECT_EQ(muerta.grupo.valores, (std::vector<double>{-10, -10}));
-    ASSERT_EQ(ecoEntrada.combinaciones.size(), 3u);
-    EXPECT_EQ(ecoEntrada.combinaciones[0].nombre, "TODO");
-    EXPECT_EQ(ecoEntrada.combinaciones[0].casos, (std::vector<std::string>{"D", "L1", "L2"}));
+    ASSERT_EQ(analisisDePrueba().modelo.combinaciones.size(), 3u);
+    EXPECT_EQ(analisisDePrueba().modelo.combinaciones[0].nombre, "TODO");
+    EXPECT_EQ(analisisDePrueba().modelo.combinaciones[0].casos, (std::vector<std::string>{"D", "L1", "L2"}));
 }

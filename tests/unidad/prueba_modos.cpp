@@ -13,9 +13,7 @@
 #include "analisis/ensamblaje.h"
 #include "analisis/ensamblajeMasas.h"
 #include "analisis/particion.h"
-#include "analisis/resultadosModales.h"
 #include "analisis/tablasEstructura.h"
-#include "modelo/datosModales.h"
 #include "prueba_solver_util.h"
 
 namespace {
@@ -66,7 +64,7 @@ std::string apoyosDeLosExtremos(const std::string& inicio, const std::string& fi
 std::string modosDe(const std::string& modelo) {
     std::string salida = resolverTexto(modelo);
     testing::internal::CaptureStdout();
-    funcionModal();
+    calcularModosCargados();
     std::fflush(stdout);
     return salida + testing::internal::GetCapturedStdout();
 }
@@ -108,13 +106,13 @@ TEST_P(VigaQueVibra, FrecuenciasConvergenAlValorExactoAlDividirLaViga) {
         for (int n : {4, 8, 16, 32}) {
             const std::string salida = modosDe(
                 vigaDividida(n, apoyosDeLosExtremos(c.inicio, c.fin, n), 3, tipo.codigo));
-            ASSERT_TRUE(resultadosModales.calculados) << salida;
+            ASSERT_TRUE(analisisDePrueba().modos.calculados) << salida;
             for (int k = 0; k < 3; ++k) {
                 SCOPED_TRACE(std::string(c.nombre) + " tipo " + std::to_string(tipo.codigo) +
                              ", " + std::to_string(n) + " barras, modo " + std::to_string(k + 1));
                 const double exacta = c.betaL[k] * c.betaL[k] / (2 * pi * L * L) *
                                       std::sqrt(E * Iz / masaPorLongitud);
-                const double error = (resultadosModales.frecuencias(k) - exacta) / exacta;
+                const double error = (analisisDePrueba().modos.frecuencias(k) - exacta) / exacta;
                 EXPECT_GT(error * tipo.signo, -1e-6);
                 if (n > 4 && std::abs(errorAnterior[k]) > 1e-5) {
                     EXPECT_LT(std::abs(error), std::abs(errorAnterior[k]) / tipo.reduccion);
@@ -172,8 +170,8 @@ TEST(EjeQueGira, PrimeraFrecuenciaDeTorsionConElMomentoPolar) {
                 for (int i = 2; i <= n + 1; ++i) t << ' ' << i;
                 t << "\napoyo: 1 1 1 1 1 1  1\nmodos: 1 " << g << ' ' << tipo << '\n';
                 const std::string salida = modosDe(t.str());
-                ASSERT_TRUE(resultadosModales.calculados) << salida;
-                const double error = (resultadosModales.frecuencias(0) - exacta) / exacta;
+                ASSERT_TRUE(analisisDePrueba().modos.calculados) << salida;
+                const double error = (analisisDePrueba().modos.frecuencias(0) - exacta) / exacta;
                 EXPECT_GT(error * (tipo == 1 ? 1 : -1), 0);
                 EXPECT_LT(std::abs(error), std::abs(errorAnterior) / 3.5);
                 if (n == 16) {
@@ -200,19 +198,19 @@ TEST(ModosSinApoyos, SeisModosRigidosYLuegoLaFlexionLibreLibre) {
     for (int i = 1; i <= n; ++i) t << ' ' << i;
     t << "\nmodos: 8 " << g << " 1\n";
     const std::string salida = modosDe(t.str());
-    ASSERT_TRUE(resultadosModales.calculados) << salida;
-    ASSERT_EQ(resultadosModales.noModos(), 8);
+    ASSERT_TRUE(analisisDePrueba().modos.calculados) << salida;
+    ASSERT_EQ(analisisDePrueba().modos.noModos(), 8);
     const double beta = 4.730040744862704;
     const double debil = beta * beta / (2 * pi * L * L) * std::sqrt(E * Iy / masaPorLongitud);
     const double fuerte = beta * beta / (2 * pi * L * L) * std::sqrt(E * Iz / masaPorLongitud);
     // What rounding leaves of a zero eigenvalue is about 1e-16 of the largest
     // stiffness-to-mass ratio, which puts these near 1e-4 of the first bending
     // frequency.
-    for (int k = 0; k < 6; ++k) EXPECT_LT(resultadosModales.frecuencias(k), 1e-3 * debil) << k;
-    EXPECT_NEAR(resultadosModales.frecuencias(6), debil, 1e-6 * debil);
-    EXPECT_NEAR(resultadosModales.frecuencias(7), fuerte, 1e-6 * fuerte);
+    for (int k = 0; k < 6; ++k) EXPECT_LT(analisisDePrueba().modos.frecuencias(k), 1e-3 * debil) << k;
+    EXPECT_NEAR(analisisDePrueba().modos.frecuencias(6), debil, 1e-6 * debil);
+    EXPECT_NEAR(analisisDePrueba().modos.frecuencias(7), fuerte, 1e-6 * fuerte);
     // The rigid-body modes carry the whole mass along each axis between them.
-    EXPECT_NEAR(resultadosModales.fraccionesMasa.topRows(6).colwise().sum().minCoeff(), 1, 1e-9);
+    EXPECT_NEAR(analisisDePrueba().modos.fraccionesMasa.topRows(6).colwise().sum().minCoeff(), 1, 1e-9);
 }
 
 // A mass m on top of a massless column of height H fixed at its base: three
@@ -226,21 +224,21 @@ TEST(MasaSobreColumna, TresOsciladoresDeUnGradoDeLibertad) {
                                "seccionGenerica: S 0.01 1e-6 4e-6 1e-6 2.1e8 0.3 0  1\n"
                                "masaNudo: " + numero(m) + " 0 0 0  2\nmodos: 5 9.81 1\n";
     const std::string salida = modosDe(modelo);
-    ASSERT_TRUE(resultadosModales.calculados) << salida;
+    ASSERT_TRUE(analisisDePrueba().modos.calculados) << salida;
     EXPECT_NE(salida.find("se piden 5 modos y se calculan 3"), std::string::npos) << salida;
-    ASSERT_EQ(resultadosModales.noModos(), 3);
+    ASSERT_EQ(analisisDePrueba().modos.noModos(), 3);
     const double k[3] = {3 * 2.1e8 * 1e-6 / (H * H * H), 3 * 2.1e8 * 4e-6 / (H * H * H),
                          2.1e8 * 0.01 / H};
     const int eje[3] = {1, 0, 2};  // Y (Iy) first, then X (Iz), then the axial Z
     for (int i = 0; i < 3; ++i) {
         const double f = std::sqrt(k[i] / m) / (2 * pi);
-        EXPECT_NEAR(resultadosModales.frecuencias(i), f, 1e-9 * f) << i;
-        EXPECT_NEAR(resultadosModales.periodos(i), 1 / f, 1e-9 / f) << i;
+        EXPECT_NEAR(analisisDePrueba().modos.frecuencias(i), f, 1e-9 * f) << i;
+        EXPECT_NEAR(analisisDePrueba().modos.periodos(i), 1 / f, 1e-9 / f) << i;
         for (int d = 0; d < 3; ++d)
-            EXPECT_NEAR(resultadosModales.fraccionesMasa(i, d), d == eje[i] ? 1 : 0, 1e-12);
-        EXPECT_NEAR(std::abs(resultadosModales.factores(i, eje[i])), std::sqrt(m), 1e-9);
+            EXPECT_NEAR(analisisDePrueba().modos.fraccionesMasa(i, d), d == eje[i] ? 1 : 0, 1e-12);
+        EXPECT_NEAR(std::abs(analisisDePrueba().modos.factores(i, eje[i])), std::sqrt(m), 1e-9);
     }
-    EXPECT_TRUE(resultadosModales.masaLibre.isApprox(Eigen::Vector3d(m, m, m), 1e-12));
+    EXPECT_TRUE(analisisDePrueba().modos.masaLibre.isApprox(Eigen::Vector3d(m, m, m), 1e-12));
 }
 
 // The column above, pinned at its base by releasing both bending rotations
@@ -258,14 +256,14 @@ TEST(MasaSobreColumna, ResortesYLiberacionesEntranEnLosModos) {
                                "resorte: " + numero(kX) + " " + numero(kY) + " 0 0 0 0  2\n"
                                "masaNudo: " + numero(m) + " 0 0 0  2\nmodos: 3 9.81 1\n";
     const std::string salida = modosDe(modelo);
-    ASSERT_TRUE(resultadosModales.calculados) << salida;
-    ASSERT_EQ(resultadosModales.noModos(), 3);
+    ASSERT_TRUE(analisisDePrueba().modos.calculados) << salida;
+    ASSERT_EQ(analisisDePrueba().modos.noModos(), 3);
     const double k[3] = {kY, kX, 2.1e8 * 0.01 / H};
     const int eje[3] = {1, 0, 2};
     for (int i = 0; i < 3; ++i) {
         const double f = std::sqrt(k[i] / m) / (2 * pi);
-        EXPECT_NEAR(resultadosModales.frecuencias(i), f, 1e-8 * f) << i;
-        EXPECT_NEAR(resultadosModales.fraccionesMasa(i, eje[i]), 1, 1e-9) << i;
+        EXPECT_NEAR(analisisDePrueba().modos.frecuencias(i), f, 1e-8 * f) << i;
+        EXPECT_NEAR(analisisDePrueba().modos.fraccionesMasa(i, eje[i]), 1, 1e-9) << i;
     }
 }
 
@@ -289,18 +287,18 @@ masaNudo: 5 0 0 0  3 5
     for (int tipo : {1, 0}) {
         SCOPED_TRACE("tipo de masa " + std::to_string(tipo));
         const std::string salida = modosDe(portico + "modos: 1000 9.81 " + std::to_string(tipo));
-        ASSERT_TRUE(resultadosModales.calculados) << salida;
-        EXPECT_EQ(resultadosModales.noModos(), 18);  // every free DOF has mass
-        const Eigen::RowVector3d suma = resultadosModales.fraccionesMasa.colwise().sum();
+        ASSERT_TRUE(analisisDePrueba().modos.calculados) << salida;
+        EXPECT_EQ(analisisDePrueba().modos.noModos(), 18);  // every free DOF has mass
+        const Eigen::RowVector3d suma = analisisDePrueba().modos.fraccionesMasa.colwise().sum();
         EXPECT_TRUE(suma.isApprox(Eigen::RowVector3d(1, 1, 1), 1e-9)) << suma;
-        const Eigen::RowVector3d efectiva = resultadosModales.factores.array().square().colwise().sum();
-        EXPECT_TRUE(efectiva.transpose().isApprox(resultadosModales.masaLibre, 1e-9));
+        const Eigen::RowVector3d efectiva = analisisDePrueba().modos.factores.array().square().colwise().sum();
+        EXPECT_TRUE(efectiva.transpose().isApprox(analisisDePrueba().modos.masaLibre, 1e-9));
         if (tipo == 0) {
-            EXPECT_TRUE(resultadosModales.masaLibre.isApprox(Eigen::Vector3d::Constant(lumped), 1e-12));
+            EXPECT_TRUE(analisisDePrueba().modos.masaLibre.isApprox(Eigen::Vector3d::Constant(lumped), 1e-12));
         }
         // Lowest first, every one a true eigenvalue.
-        for (int k = 1; k < resultadosModales.noModos(); ++k)
-            EXPECT_GE(resultadosModales.frecuencias(k), resultadosModales.frecuencias(k - 1));
+        for (int k = 1; k < analisisDePrueba().modos.noModos(); ++k)
+            EXPECT_GE(analisisDePrueba().modos.frecuencias(k), analisisDePrueba().modos.frecuencias(k - 1));
     }
 }
 
@@ -348,7 +346,7 @@ TEST_P(MetodosDeAutovalores, LanczosYDensoCoinciden) {
     const Eigen::SparseMatrix<double> K = rigidezReducida(kEstructura, libres);
     const Eigen::SparseMatrix<double> M = rigidezReducida(
         ensamblarMasas(6 * noNudos, seleccionarBarras(noNudos), 9.81, TipoMasa::consistente,
-                       datosModales.masasNudos),
+                       analisisDePrueba().modelo.modales.masasNudos),
         libres);
     const ParesPropios denso = menoresParesPropios(K, M, c.modos, MetodoAutovalores::denso);
     const ParesPropios lanczos = menoresParesPropios(K, M, c.modos, MetodoAutovalores::lanczos);
@@ -377,8 +375,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, MetodosDeAutovalores, testing::ValuesIn(metodos)
 // at held DOFs, signed so that the largest entry is positive.
 TEST(FormasModales, ExpandidasANormalizadasYConSigno) {
     modosDe(vigaDividida(8, apoyosDeLosExtremos("1 1 1 1 1 1", "", 8), 3, 1));
-    ASSERT_TRUE(resultadosModales.calculados);
-    const Eigen::MatrixXd& f = resultadosModales.formas;
+    ASSERT_TRUE(analisisDePrueba().modos.calculados);
+    const Eigen::MatrixXd& f = analisisDePrueba().modos.formas;
     ASSERT_EQ(f.rows(), 6 * noNudos);
     ASSERT_EQ(f.cols(), 3);
     for (int k = 0; k < 3; ++k) {
@@ -412,7 +410,7 @@ TEST(AnalisisModal, SinMasaSinRigidezNiMasaYSinPedido) {
     };
     for (const Caso& c : casos) {
         const std::string salida = modosDe(c.modelo);
-        EXPECT_FALSE(resultadosModales.calculados) << salida;
+        EXPECT_FALSE(analisisDePrueba().modos.calculados) << salida;
         if (*c.mensaje != '\0') {
             EXPECT_NE(salida.find(c.mensaje), std::string::npos) << salida;
         } else {

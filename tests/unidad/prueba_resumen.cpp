@@ -19,13 +19,13 @@ namespace {
 // The summary with the largest internal forces at the 21 stations of the
 // table, or exact as with the envelopes.
 std::string resumen(bool exactos = false) {
-    const EnvolventesModelo e = calcularEnvolventes();
+    const EnvolventesModelo e = calcularEnvolventes(analisisDePrueba());
     const std::vector<EscalasResultados> escalas = escalasCombinaciones(e.barras);
     testing::internal::CaptureStdout();
     if (exactos)
-        imprimirResumen(e.barras.porCombo, escalas);
+        imprimirResumen(analisisDePrueba(), e.barras.porCombo, escalas);
     else
-        imprimirResumen(estacionesPorBarra, escalas);
+        imprimirResumen(analisisDePrueba(), estacionesPorBarra, escalas);
     std::fflush(stdout);
     return testing::internal::GetCapturedStdout();
 }
@@ -104,7 +104,7 @@ TEST(Resumen, ResiduoRelativoAEscalasQueNoSeAnulan) {
 TEST(Resumen, SinCargasElResiduoEsCero) {
     resolverTexto("nudos: 1 0 0 0  2 3 0 0\nbarras: 1 1 2\napoyo: 1 1 1 1 1 1  1\n" +
                   textoSeccion(SeccionPrueba(), "1") + "combo: C 1 NADA\n");
-    const EquilibrioGlobal e = equilibrioGlobal(0);
+    const EquilibrioGlobal e = equilibrioGlobal(0, analisisDePrueba().modelo.segundoOrden);
     EXPECT_EQ(e.escalaFuerza, 0);
     EXPECT_EQ(e.escalaMomento, 0);
     EXPECT_NE(resumen().find("un nudo, 0: 0, 0)"), std::string::npos);

@@ -49,7 +49,7 @@ TEST(SecuenciaAnalisis, PasosEnOrdenYResumenDelSistemaReducido) {
         std::vector<std::string> pasos;
         testing::internal::CaptureStdout();
         const ResumenAnalisis resumen =
-            analisisLineal([&](PasoAnalisis p) { pasos.push_back(nombrePaso(p)); });
+            analisisLineal(analisisDePrueba().modelo, [&](PasoAnalisis p) { pasos.push_back(nombrePaso(p)); });
         const std::string salida = testing::internal::GetCapturedStdout();
         EXPECT_EQ(pasos, (std::vector<std::string>{"ensamblaje", "factorizacion", "solucion",
                                                    "entrega"}))
@@ -66,9 +66,9 @@ TEST(SecuenciaAnalisis, PasosEnOrdenYResumenDelSistemaReducido) {
 
         cargarArchivo(ruta.string());
         testing::internal::CaptureStdout();
-        funcionSolve();
+        resolverCargado();
         EXPECT_EQ(testing::internal::GetCapturedStdout(), salida) << c.nombre;
-        EXPECT_EQ(getSolucionValida(), c.valida) << c.nombre;
+        EXPECT_EQ(analisisDePrueba().resuelto, c.valida) << c.nombre;
     }
     std::filesystem::remove(ruta);
 }

@@ -52,14 +52,14 @@ std::string listaBarras(int desde, int hasta) {
 // torsion is the torsion constant J of its section. The top slides along Z
 // under the axial load P (compression positive) of each combination; Q pushes
 // the midheight node along X and Mt twists it about Z.
-struct Combinacion {
+struct CargasColumna {
     const char* nombre;
     double P, Q, Mt = 0;
 };
 
 enum class Articulacion { apoyos, liberaciones, resortes };
 
-std::string columna(double L, int n, const std::vector<Combinacion>& combos,
+std::string columna(double L, int n, const std::vector<CargasColumna>& combos,
                     Articulacion articulacion = Articulacion::apoyos, double areaCortante = 0,
                     double torsion = J) {
     std::ostringstream t;
@@ -80,7 +80,7 @@ std::string columna(double L, int n, const std::vector<Combinacion>& combos,
     } else {
         t << "apoyo: 1 1 1 0 0 1  1\napoyo: 1 1 0 0 0 1  " << n + 1 << "\n";
     }
-    for (const Combinacion& c : combos) {
+    for (const CargasColumna& c : combos) {
         t << "puntual: P" << c.nombre << " 0 0 " << -c.P << " 0 0 0  " << n + 1 << "\n"
           << "puntual: Q" << c.nombre << ' ' << c.Q << " 0 0 0 0 " << c.Mt << "  " << n / 2 + 1
           << "\n"
@@ -161,7 +161,7 @@ TEST(RigidezGeometrica, UnGiroRigidoSoloGiraElAxil) {
 TEST(ColumnaArticulada, AmplificacionDeLaFlechaLateral) {
     const double L = 10, Q = 1e-3, Pcr = pi * pi * EI / (L * L);
     const int n = 8;
-    const std::vector<Combinacion> combos = {
+    const std::vector<CargasColumna> combos = {
         {"Sin", 0, Q},         {"Cuarto", 0.25 * Pcr, Q}, {"Mitad", 0.5 * Pcr, Q},
         {"Alta", 0.8 * Pcr, Q}, {"Tension", -2 * Pcr, Q},  {"Tirante", -10 * Pcr, Q},
     };
@@ -173,11 +173,11 @@ TEST(ColumnaArticulada, AmplificacionDeLaFlechaLateral) {
                      {Articulacion::resortes, " resortes"}};
     for (const auto& v : variantes) {
         const std::string salida = resolverTexto(columna(L, n, combos, v.articulacion));
-        ASSERT_TRUE(getSolucionValida()) << salida;
+        ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
         const double primerOrden = Q * L * L * L / (48 * EI);
         for (int j = 0; j < static_cast<int>(combos.size()); ++j) {
             SCOPED_TRACE(std::string(combos[j].nombre) + v.nombre);
-            ASSERT_TRUE(combinacionConResultados(j)) << salida;
+            ASSERT_TRUE(analisisDePrueba().conResultados(j)) << salida;
             const double flecha = desplazamientosNudo(n / 2 + 1, j)(0);
             const double P = combos[j].P;
             // Eight cubic members: within 5e-4 of the exact beam-column (1e-4
@@ -214,8 +214,8 @@ TEST(ColumnaArticulada, UnaPiezaSobreSuCargaDeEulerSeAvisa) {
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.piezas) + " piezas, P/Pcr = " + std::to_string(c.P / Pcr));
         const std::string salida = resolverTexto(columna(L, c.piezas, {{"C", c.P, 0}}));
-        ASSERT_TRUE(getSolucionValida()) << salida;
-        ASSERT_TRUE(combinacionConResultados(0)) << salida;
+        ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
+        ASSERT_TRUE(analisisDePrueba().conResultados(0)) << salida;
         EXPECT_EQ(salida.find("π²·E·I/L²") != std::string::npos, c.avisa) << salida;
         if (!c.avisa) continue;
         std::ostringstream N;
@@ -237,12 +237,12 @@ TEST(ColumnaArticulada, PandeaJustoPasadaLaCargaCritica) {
     const double L = 10, Pcr = pi * pi * EI / (L * L);
     const std::string salida =
         resolverTexto(columna(L, 8, {{"Debajo", 0.98 * Pcr, 1e-3}, {"Encima", 1.02 * Pcr, 1e-3}}));
-    ASSERT_TRUE(getSolucionValida()) << salida;
-    EXPECT_TRUE(combinacionConResultados(0));
-    EXPECT_FALSE(combinacionConResultados(1));
+    ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
+    EXPECT_TRUE(analisisDePrueba().conResultados(0));
+    EXPECT_FALSE(analisisDePrueba().conResultados(1));
     EXPECT_NE(salida.find("la combinación Encima pandea"), std::string::npos) << salida;
     EXPECT_EQ(salida.find("Debajo pandea"), std::string::npos) << salida;
-    EXPECT_EQ(getCombinacionesSegundoOrden()[1].desenlace, DesenlaceSegundoOrden::pandeo);
+    EXPECT_EQ(analisisDePrueba().segundoOrden()[1].desenlace, DesenlaceSegundoOrden::pandeo);
     EXPECT_EQ(desplazamientosNudo(5, 1).norm(), 0.0);
     EXPECT_GT(desplazamientosNudo(5, 0)(0), 10 * 1e-3 * L * L * L / (48 * EI));
 }
@@ -261,12 +261,12 @@ TEST(ColumnaArticulada, ConDeformacionPorCortantePandeaSegunEngesser) {
     const double L = 10, Q = 1e-3, G = E / 2.5, Pe = pi * pi * EI / (L * L);
     const double GAs = 2 * Pe, Pcr = Pe / (1 + Pe / GAs);
     const int n = 16;
-    const std::vector<Combinacion> combos = {{"Sin", 0, Q},          {"Cuarto", 0.25 * Pcr, Q},
+    const std::vector<CargasColumna> combos = {{"Sin", 0, Q},          {"Cuarto", 0.25 * Pcr, Q},
                                              {"Mitad", 0.5 * Pcr, Q}, {"Alta", 0.8 * Pcr, Q},
                                              {"Debajo", 0.98 * Pcr, Q}, {"Encima", 1.02 * Pcr, Q}};
     const std::string salida =
         resolverTexto(columna(L, n, combos, Articulacion::apoyos, GAs / G));
-    ASSERT_TRUE(getSolucionValida()) << salida;
+    ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
     const auto exacta = [&](double P) {
         if (P == 0) return Q * L * L * L / (48 * EI) + Q * L / (4 * GAs);
         const double k = std::sqrt(P / (EI * (1 - P / GAs)));
@@ -275,14 +275,14 @@ TEST(ColumnaArticulada, ConDeformacionPorCortantePandeaSegunEngesser) {
     const double tolerancias[] = {1e-12, 3e-4, 3e-4, 3e-3};
     for (int j = 0; j < 4; ++j) {
         SCOPED_TRACE(combos[j].nombre);
-        ASSERT_TRUE(combinacionConResultados(j)) << salida;
+        ASSERT_TRUE(analisisDePrueba().conResultados(j)) << salida;
         const double esperada = exacta(combos[j].P);
         EXPECT_NEAR(desplazamientosNudo(n / 2 + 1, j)(0), esperada, tolerancias[j] * esperada);
         esperarNudosEnEquilibrio(j, combos[j].P + Q);
         for (objBarra3d& b : barra) esperarBarraEnEquilibrio(b, j, (combos[j].P + Q) * L);
     }
-    EXPECT_TRUE(combinacionConResultados(4));
-    EXPECT_FALSE(combinacionConResultados(5));
+    EXPECT_TRUE(analisisDePrueba().conResultados(4));
+    EXPECT_FALSE(analisisDePrueba().conResultados(5));
     EXPECT_NE(salida.find("la combinación Encima pandea"), std::string::npos) << salida;
 }
 
@@ -313,19 +313,19 @@ TEST(ColumnaArticulada, SeccionAbiertaPandeaPorTorsion) {
         const double NcrT = G * s.torsion * A / Ip;
         const double fracciones[] = {0, 0.5, 0.9, 0.98, 1.02};
         const char* nombres[] = {"Sin", "Mitad", "Alta", "Debajo", "Encima"};
-        std::vector<Combinacion> combos;
+        std::vector<CargasColumna> combos;
         for (int j = 0; j < 5; ++j) combos.push_back({nombres[j], fracciones[j] * s.critica, 0, Mt});
         const std::string salida =
             resolverTexto(columna(L, n, combos, Articulacion::apoyos, s.areaCortante, s.torsion));
-        ASSERT_TRUE(getSolucionValida()) << salida;
+        ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
         for (int j = 0; j < 4; ++j) {
             SCOPED_TRACE(nombres[j]);
-            ASSERT_TRUE(combinacionConResultados(j)) << salida;
+            ASSERT_TRUE(analisisDePrueba().conResultados(j)) << salida;
             const double giro = Mt * L / (4 * G * s.torsion) / (1 - combos[j].P / NcrT);
             EXPECT_NEAR(desplazamientosNudo(n / 2 + 1, j)(5), giro, 1e-7 * giro);
             esperarNudosEnEquilibrio(j, combos[j].P + Mt);
         }
-        EXPECT_FALSE(combinacionConResultados(4));
+        EXPECT_FALSE(analisisDePrueba().conResultados(4));
         EXPECT_NE(salida.find("la combinación Encima pandea"), std::string::npos) << salida;
     }
 }
@@ -361,8 +361,8 @@ TEST(PorticoDesplazable, DerivaSegunLaVigaColumnaEmpotradaYGuiada) {
           << "combo: C 1 V 1 L\n";
         const std::string salida = resolverTexto(t.str());
         SCOPED_TRACE(fraccion);
-        ASSERT_TRUE(getSolucionValida()) << salida;
-        ASSERT_TRUE(combinacionConResultados(0)) << salida;
+        ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
+        ASSERT_TRUE(analisisDePrueba().conResultados(0)) << salida;
         const double k = std::sqrt(P / EI);
         const double deriva = H * (std::tan(k * h / 2) - k * h / 2) / (P * k);
         // Eight cubic members per column: within 5e-4 (4 members: 2e-3 at 0.8 Pcr).
@@ -381,7 +381,7 @@ TEST(PorticoDesplazable, DerivaSegunLaVigaColumnaEmpotradaYGuiada) {
         // where the loads' 2 P times the sway balance the base moments (about
         // the undeformed nodes that would be its residual). What remains is the
         // members' shortening times their shear, which P-Delta leaves out.
-        const EquilibrioGlobal global = equilibrioGlobal(0);
+        const EquilibrioGlobal global = equilibrioGlobal(0, analisisDePrueba().modelo.segundoOrden);
         EXPECT_LT(global.residuoMomento, 1e-3 * P * deriva);
         // The diagrams follow the end forces: at both ends the moment is the
         // end moment, the axial force over the deflection included.
@@ -409,12 +409,12 @@ TEST(SegundoOrdenPorLotes, LaCombinacionPandeadaNoTieneFilas) {
                                      {{"Estable", 0.5 * Pcr, 1e-3}, {"Pandeada", 1.5 * Pcr, 1e-3}});
     cargarArchivo(modelo.string());
     testing::internal::CaptureStdout();
-    funcionSolve();
+    resolverCargado();
     testing::internal::GetCapturedStdout();
     OpcionesResultados op;
     op.carpeta = (carpeta / "tablas").string();
     testing::internal::CaptureStdout();
-    const int estado = funcionResultados(op, true);
+    const int estado = funcionResultados(op, analisisDePrueba());
     const std::string salida = testing::internal::GetCapturedStdout();
     EXPECT_EQ(estado, salidaSinSegundoOrden) << salida;
     for (const char* tabla : {"desplazamientos.csv", "fuerzasExtremos.csv", "solicitaciones.csv"}) {
@@ -439,7 +439,7 @@ TEST(SegundoOrdenPorLotes, SinLaEtiquetaEsPrimerOrden) {
     std::string modelo = columna(L, 8, {{"C", 0.5 * Pcr, Q}});
     modelo.replace(0, std::string("segundoOrden: 1\n").size(), "segundoOrden: 0\n");
     resolverTexto(modelo);
-    EXPECT_TRUE(getCombinacionesSegundoOrden().empty());
+    EXPECT_TRUE(analisisDePrueba().segundoOrden().empty());
     EXPECT_NEAR(desplazamientosNudo(5, 0)(0), Q * L * L * L / (48 * EI), 1e-9);
 }
 
@@ -448,7 +448,7 @@ TEST(SegundoOrdenPorLotes, SinLaEtiquetaEsPrimerOrden) {
 // an empty table here).
 TEST(SegundoOrdenPorLotes, SinCombinacionesNoHayNadaQueIterar) {
     const std::string salida = resolverTexto(columna(10, 8, {}));
-    EXPECT_TRUE(getSolucionValida()) << salida;
-    EXPECT_TRUE(getCombinacionesSegundoOrden().empty());
+    EXPECT_TRUE(analisisDePrueba().resuelto) << salida;
+    EXPECT_TRUE(analisisDePrueba().segundoOrden().empty());
     EXPECT_EQ(reacciones.cols(), 0);
 }

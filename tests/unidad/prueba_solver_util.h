@@ -32,7 +32,7 @@ inline std::string textoSeccion(const SeccionPrueba& s, const std::string& barra
 inline std::string resolverTexto(const std::string& modelo) {
     cargarTexto(modelo);
     testing::internal::CaptureStdout();
-    funcionSolve();
+    resolverCargado();
     std::fflush(stdout);
     return testing::internal::GetCapturedStdout();
 }

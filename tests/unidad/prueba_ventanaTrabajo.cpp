@@ -12,6 +12,7 @@
 
 #include "analisis/funcionSolve.h"
 #include "analisis/leerYResolver.h"
+#include "visor/analisisMostrado.h"
 #include "cargarModelo.h"
 #include "modelo/funcionLeerArchivo.h"
 #include "modelo/globales.h"
@@ -44,7 +45,7 @@ std::string analizar(const char* contenido) {
     std::filesystem::remove(nombreArchivo);
     if (contenido) std::ofstream(nombreArchivo) << contenido;
     testing::internal::CaptureStdout();
-    leerYResolver();
+    mostrarAnalisis(analisisDePrueba() = leerYResolver());
     const std::string salida = testing::internal::GetCapturedStdout();
     std::filesystem::remove(nombreArchivo);
     return salida;
@@ -82,7 +83,7 @@ TEST(FallosVisibles, ElMensajeDelFalloQuedaParaLaVentana) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         const std::string salida = analizar(c.contenido);
-        const ResultadoAnalisis& r = getResultadoAnalisis();
+        const ResultadoAnalisis& r = analisisDePrueba();
         EXPECT_EQ(analisisFallido(r), c.fallido);
         const std::vector<std::string> m = mensajeDeFallo(r, 6);
         if (!c.fallido) {
@@ -105,12 +106,12 @@ TEST(FallosVisibles, ElMensajeDelFalloQuedaParaLaVentana) {
     nombreArchivo = mecanismo;
     testing::internal::CaptureStdout();
     funcionLeerArchivo();
-    funcionSolve();
+    resolverCargado();
     const std::string porSeparado = testing::internal::GetCapturedStdout();
     nudo.clear();
     barra.clear();
     testing::internal::CaptureStdout();
-    leerYResolver();
+    mostrarAnalisis(analisisDePrueba() = leerYResolver());
     EXPECT_EQ(testing::internal::GetCapturedStdout(), porSeparado);
 }
 
@@ -270,7 +271,7 @@ TEST(SeleccionTrabajo, ElClicDerechoNombraLaBarra) {
     nombreArchivo = "portico";
     cargarTexto(kPorticoUnCombo);
     testing::internal::CaptureStdout();
-    funcionSolve();
+    resolverCargado();
     testing::internal::GetCapturedStdout();
     consolaNueva();
     funcionFronteraGraf();

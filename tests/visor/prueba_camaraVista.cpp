@@ -12,6 +12,7 @@
 #include "capturaGL.h"
 #include "modelo/globales.h"
 #include "visor/aislamiento.h"
+#include "visor/analisisMostrado.h"
 #include "visor/camara.h"
 #include "visor/consolaComandos.h"
 #include "visor/dialogo.h"
@@ -138,13 +139,23 @@ TEST(VistaCamara, VistaDefinidaEnLaElevacionMaxima) {
     for (const auto& l : c.lineas) EXPECT_TRUE(l.first.p.allFinite() && l.second.p.allFinite());
 }
 
+// Combinations with these names on the first node and in the table of the
+// analysis the window shows, as the loader leaves both.
+void ponerCombinaciones(const std::vector<std::string>& nombres) {
+    ResultadoAnalisis analisis;
+    for (const std::string& n : nombres) {
+        nudo[0].setCombo(n, 1.0, "D");
+        analisis.modelo.combinaciones.push_back({n, {1.0}, {"D"}});
+    }
+    mostrarAnalisis(analisis);
+}
+
 // The overlay: the reply and the command line at the bottom left, the heading and
 // one line per combination at the top right, active combinations bright. One bitmap
 // token per byte, and the matrix stack as it was.
 TEST(VistaCamara, ElDialogoMuestraRespuestaLineaYCombos) {
     ponerNudos({{1, 0, 0}});
-    nudo[0].setCombo("ELU", 1.0, "D");
-    nudo[0].setCombo("SERV", 1.0, "D");
+    ponerCombinaciones({"ELU", "SERV"});
     iniciarInterruptores();
     flags[primerCombo + 1] = 1;
     dialogo = "Ingrese Comando:";
@@ -183,13 +194,15 @@ TEST(VistaCamara, ElDialogoMuestraRespuestaLineaYCombos) {
 // A second-order model says so under the combinations, in one more line.
 TEST(VistaCamara, ElDialogoDiceSegundoOrden) {
     ponerNudos({{1, 0, 0}});
-    nudo[0].setCombo("ELU", 1.0, "D");
+    ponerCombinaciones({"ELU"});
     iniciarInterruptores();
     changeSize(1000, 800);
     const CapturaVentana primero = capturarVentana([] { plotDialogo(); });
-    segundoOrden = true;
+    ResultadoAnalisis analisis = analisisMostrado();
+    analisis.modelo.segundoOrden = true;
+    mostrarAnalisis(analisis);
     const CapturaVentana segundo = capturarVentana([] { plotDialogo(); });
-    segundoOrden = false;
+    mostrarAnalisis(ResultadoAnalisis{});
     const std::size_t texto = std::strlen("segundo orden");
     ASSERT_EQ(segundo.mapasDeBits.size(), primero.mapasDeBits.size() + texto);
     // Its glyphs close the overlay, at the top right below the combination ELU.

@@ -36,7 +36,7 @@ void prepararVisor(double diagonalModelo, double distanciaCamara) {
 std::string cargarYResolver(const std::string& contenido) {
     std::string salida = cargarTexto(contenido);
     testing::internal::CaptureStdout();
-    funcionSolve();
+    resolverCargado();
     salida += testing::internal::GetCapturedStdout();
     prepararVisor();
     return salida;

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "analisis/analisisModal.h"
-#include "analisis/resultadosModales.h"
 #include "modelo/globales.h"
 #include "prueba_dibujoComun.h"
+#include "../unidad/cargarModelo.h"
 #include "visor/animacionModo.h"
 #include "visor/cadenaComandos.h"
 #include "visor/comandoModo.h"
@@ -40,9 +40,9 @@ protected:
     void SetUp() override {
         cargarYResolver(kVoladizo);
         testing::internal::CaptureStdout();
-        funcionModal();
+        calcularModosCargados();
         testing::internal::GetCapturedStdout();
-        ASSERT_TRUE(resultadosModales.calculados);
+        ASSERT_TRUE(analisisDePrueba().modos.calculados);
     }
     static Captura modo(int k, double amplitud) {
         return capturar([=] { plotModo(k, amplitud); }, 100);
@@ -93,9 +93,9 @@ TEST_F(DibujoModo, AmplitudNulaElementosOcultosYModoInexistente) {
 TEST_F(DibujoModo, RotuloConModoFrecuenciaYPeriodo) {
     char esperado[120];
     std::snprintf(esperado, sizeof esperado, "Modo 2: f = %.4g Hz, T = %.4g s",
-                  resultadosModales.frecuencias(1), resultadosModales.periodos(1));
+                  analisisDePrueba().modos.frecuencias(1), analisisDePrueba().modos.periodos(1));
     EXPECT_EQ(textoModo(1), esperado);
-    EXPECT_NEAR(resultadosModales.periodos(1) * resultadosModales.frecuencias(1), 1, 1e-12);
+    EXPECT_NEAR(analisisDePrueba().modos.periodos(1) * analisisDePrueba().modos.frecuencias(1), 1, 1e-12);
     EXPECT_EQ(textoModo(5), "");
 
     const auto verdesArribaALaIzquierda = [] {

@@ -19,11 +19,11 @@
 
 #include "prueba_dibujoComun.h"
 #include "analisis/leerYResolver.h"
-#include "analisis/segundoOrden.h"
 #include "modelo/globales.h"
 #include "resultados/envolventes.h"
 #include "resultados/residuo.h"
 #include "resultados/tablasResultados.h"
+#include "visor/analisisMostrado.h"
 #include "visor/avisosLectura.h"
 #include "visor/consolaComandos.h"
 #include "visor/dialogo.h"
@@ -69,8 +69,8 @@ std::map<int, std::vector<double>> reaccionesDeLaTabla(const std::string& combo)
         std::filesystem::temp_directory_path() / ("tablas" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::vector<EscalasResultados> escalas =
-        escalasCombinaciones(calcularEnvolventes().barras);
-    EXPECT_EQ(escribirTablas(dir.string(), 3, escalas), "");
+        escalasCombinaciones(calcularEnvolventes(analisisMostrado()).barras);
+    EXPECT_EQ(escribirTablas(dir.string(), analisisMostrado(), 3, escalas), "");
     std::ifstream f(dir / "reacciones.csv");
     std::map<int, std::vector<double>> filas;
     std::string linea, celda;
@@ -203,8 +203,8 @@ TEST(VentanaResultados, ComboSinResultadosNoSeDibuja) {
     for (int dibujo : {+verDeformada, +verMomentoY, +verReacciones, +verCargas}) {
         SCOPED_TRACE(dibujo);
         const CapturaVentana ninguno = recargarYDibujar(kColumna, {}, true, dibujo);
-        ASSERT_TRUE(combinacionConResultados(0));
-        ASSERT_FALSE(combinacionConResultados(1));
+        ASSERT_TRUE(analisisMostrado().conResultados(0));
+        ASSERT_FALSE(analisisMostrado().conResultados(1));
         esperarMismasLineas(recargarYDibujar(kColumna, {1}, true, dibujo), ninguno);
         EXPECT_TRUE(rotulosDeResultados().empty());
         EXPECT_NE(pistaCombo().find("no tienen resultados"), std::string::npos);
@@ -264,7 +264,7 @@ TEST(VentanaResultados, CuentaYListaDeAvisos) {
     const std::string titulo = "1 advertencia al leer el archivo (avisos cierra esta lista):";
     EXPECT_EQ(cuantos(lista.mapasDeBits, kNaranja), static_cast<int>(titulo.size()));
     const std::vector<std::string> avisos =
-        avisosDeLectura(getResultadoAnalisis().lineas).advertencias;
+        avisosDeLectura(analisisMostrado().lineas).advertencias;
     ASSERT_EQ(avisos.size(), 1u);
     EXPECT_NE(avisos[0].find("distribuidaLoclY:"), std::string::npos);
     EXPECT_EQ(cuantos(lista.mapasDeBits, kListaAvisos),

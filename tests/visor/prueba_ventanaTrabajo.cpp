@@ -16,6 +16,7 @@
 #include "analisis/leerYResolver.h"
 #include "modelo/globales.h"
 #include "visor/aislamiento.h"
+#include "visor/analisisMostrado.h"
 #include "visor/captura.h"
 #include "visor/consolaComandos.h"
 #include "visor/elementosPlot.h"
@@ -90,7 +91,7 @@ TEST(VentanaTrabajo, ModeloAnteriorTrasF5SinArchivo) {
     EXPECT_EQ(cuantas(sinArchivo.lineas, gris), barrasAntes);
     EXPECT_EQ(cuantas(sinArchivo.lineas, kRojizo), 0);
     EXPECT_EQ(renglones(sinArchivo.mapasDeBits, kFallo),
-              mensajeDeFallo(getResultadoAnalisis(), 6).size() + 1);
+              mensajeDeFallo(analisisMostrado(), 6).size() + 1);
 
     const CapturaVentana despues = recargarYDibujar(kPorticoArriostrado, {0});
     EXPECT_EQ(renglones(despues.mapasDeBits, kFallo), 0u);

@@ -1,3 +1,0 @@
-#include "analisis/resultadosModales.h"
-
-ResultadosModales resultadosModales;

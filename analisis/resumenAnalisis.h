@@ -1,0 +1,32 @@
+// What an analysis of the load combinations says about its run: whether the
+// structure was solved, the size of its system, and in second order what
+// became of each combination.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+enum class DesenlaceSegundoOrden { convergida, pandeo, sinConvergencia };
+
+struct CombinacionSegundoOrden {
+    DesenlaceSegundoOrden desenlace = DesenlaceSegundoOrden::convergida;
+    int iteraciones = 0;      // assemblies and solves, the one that failed included
+    int factorizaciones = 0;  // of them, those that factored the stiffness again
+};
+
+struct ResumenAnalisis {
+    bool valida = false;          // the structure could be solved (a buckled combination leaves it true)
+    std::size_t gdlLibres = 0;    // order of the reduced system
+    std::ptrdiff_t noCeros = 0;   // stored entries of its lower triangle
+    // One per combination after a second-order analysis; empty after a
+    // first-order one.
+    std::vector<CombinacionSegundoOrden> segundoOrden;
+
+    // Whether combination j has results: every one in first order, those that
+    // converged in second order.
+    bool conResultados(int j) const {
+        if (j < 0 || static_cast<std::size_t>(j) >= segundoOrden.size()) return true;
+        return segundoOrden[static_cast<std::size_t>(j)].desenlace ==
+               DesenlaceSegundoOrden::convergida;
+    }
+};

@@ -1,3 +1,0 @@
-#include "modelo/datosModales.h"
-
-DatosModales datosModales;

@@ -1,3 +1,0 @@
-#include "modelo/ecoEntrada.h"
-
-EcoEntrada ecoEntrada;
