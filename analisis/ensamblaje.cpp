@@ -133,7 +133,5 @@ BarrasAnalizadas ensamblarEstructura(int n, int nc) {
     pEstructura = ensamblarCargasNudos(n, nc);
     fEstructura = ensamblarCargasBarras(n, nc, barras.utilizables);
     restriccionesEstructura = copiarApoyos(n);
-    resortesEstructura = copiarResortes(n, restriccionesEstructura);
-    sumarResortes(kEstructura, resortesEstructura);
     return barras;
 }

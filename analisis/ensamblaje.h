@@ -50,8 +50,7 @@ Eigen::MatrixXd ensamblarCargasBarras(int n, int nc, const std::vector<int>& uti
 // Support code of every DOF, copied from the nodes.
 Eigen::VectorXi copiarApoyos(int n);
 
-// Fills the structure tables (kEstructura with the springs, pEstructura,
-// fEstructura, restriccionesEstructura, resortesEstructura) for n DOFs and nc
-// combinations; returns the members that entered and those whose stiffness
+// Fills the structure tables (kEstructura, pEstructura, fEstructura,
+// restriccionesEstructura) for n DOFs and nc combinations; returns the members that entered and those whose stiffness
 // could not be used.
 BarrasAnalizadas ensamblarEstructura(int n, int nc);

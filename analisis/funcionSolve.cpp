@@ -59,8 +59,6 @@ ResumenAnalisis funcionSinResolver() {
     kEstructura = Eigen::SparseMatrix<double>();
     pEstructura = fEstructura = Eigen::MatrixXd();
     restriccionesEstructura = Eigen::VectorXi();
-    resortesEstructura = Eigen::VectorXd();
-    desplazamientosImpuestos = Eigen::MatrixXd();
     entregarResultados(s, false);
     return {};
 }

@@ -13,8 +13,6 @@
 
 namespace {
 
-ResultadoAnalisis ultimo;
-
 // Passes everything written to a stream on to its own buffer at once, unchanged
 // and in order, and keeps a copy split into lines. The stream gets its buffer
 // back when the copy ends.

@@ -39,11 +39,14 @@ void particionarRigidez(SistemaEstructura& s) {
 
 void ensamblarYParticionar(SistemaEstructura& s, const std::vector<Combinacion>& combinaciones) {
     s.barras = ensamblarEstructura(s.n, s.nc);
+    s.resortes = copiarResortes(s.n, restriccionesEstructura);
+    sumarResortes(kEstructura, s.resortes);
     s.articulacionesConMomento = sujetarArticulaciones(s.barras.utilizables, combinaciones);
-    desplazamientosImpuestos = copiarDesplazamientosImpuestos(s.n, s.nc, restriccionesEstructura);
+    s.desplazamientosImpuestos =
+        copiarDesplazamientosImpuestos(s.n, s.nc, restriccionesEstructura);
     particionarRigidez(s);
     s.B = cargasReducidas(pEstructura, fEstructura, s.libres);
-    restarDesplazamientosImpuestos(s.B, kEstructura, desplazamientosImpuestos, s.libres);
+    restarDesplazamientosImpuestos(s.B, kEstructura, s.desplazamientosImpuestos, s.libres);
 }
 
 bool factorizarRigidez(SistemaEstructura& s) {
@@ -96,13 +99,13 @@ bool resolverCombinaciones(SistemaEstructura& s) {
 void entregarResultados(const SistemaEstructura& s, bool resuelto) {
     if (resuelto) {
         u = expandir(s.X, s.libres, s.n);
-        ponerDesplazamientosImpuestos(u, desplazamientosImpuestos, restriccionesEstructura);
+        ponerDesplazamientosImpuestos(u, s.desplazamientosImpuestos, restriccionesEstructura);
     } else {
         u = Eigen::MatrixXd::Zero(s.n, s.nc);
     }
     entregarDesplazamientos(u, s.barras.utilizables);
     reacciones =
-        resuelto ? calcularReacciones(kEstructura, u, pEstructura, fEstructura, resortesEstructura)
+        resuelto ? calcularReacciones(kEstructura, u, pEstructura, fEstructura, s.resortes)
                  : Eigen::MatrixXd::Zero(s.n, s.nc);
     entregarReacciones(reacciones);
 }

@@ -23,6 +23,9 @@ struct SistemaEstructura {
     // Truss joints that a moment leaves free: causes for the report of a
     // structure that cannot be solved.
     std::vector<std::string> articulacionesConMomento;
+    Eigen::VectorXd resortes;  // spring stiffness per DOF, in kEstructura's diagonal; 0 at held DOFs
+    // Imposed displacements per DOF and combination; non-zero only at held DOFs.
+    Eigen::MatrixXd desplazamientosImpuestos;
     std::vector<int> libres;        // zero-based rows of the free DOFs
     Eigen::SparseMatrix<double> S;  // reduced stiffness, lower triangle
     Eigen::MatrixXd B;              // reduced loads, one column per combination
@@ -30,7 +33,8 @@ struct SistemaEstructura {
     Eigen::MatrixXd X;  // reduced solution
 };
 
-// Assembly of the structure tables from the model (springs included), the
+// Assembly of the structure tables from the model (springs added to
+// kEstructura's diagonal, and kept in resortes), the
 // rotations of truss joints held, and supports by partitioning: fills S and
 // B, B with what the imposed displacements do to the free DOFs. The
 // combination table names the combinations in its messages.

@@ -64,18 +64,18 @@ SistemaCombinacion ensamblarCombinacion(const SistemaEstructura& s,
         if (!rigidas[static_cast<size_t>(indice)]) return Eigen::MatrixXd::Zero(12, 12);
         return barraInterna(indice).getKGlobal(axil(indice));
     });
-    sumarResortes(c.K, resortesEstructura);
+    sumarResortes(c.K, s.resortes);
     c.f = cargasBarras(s, j, axil);
     c.S = rigidezReducida(c.K, s.libres);
     c.b = cargasReducidas(pEstructura.col(j), c.f, s.libres);
-    restarDesplazamientosImpuestos(c.b, c.K, desplazamientosImpuestos.col(j), s.libres);
+    restarDesplazamientosImpuestos(c.b, c.K, s.desplazamientosImpuestos.col(j), s.libres);
     return c;
 }
 
 // Column j of the structure displacements from the reduced solution x.
 void ponerColumna(Eigen::MatrixXd& U, int j, const SistemaEstructura& s, const Eigen::VectorXd& x) {
     Eigen::MatrixXd columna = expandir(x, s.libres, s.n);
-    ponerDesplazamientosImpuestos(columna, desplazamientosImpuestos.col(j),
+    ponerDesplazamientosImpuestos(columna, s.desplazamientosImpuestos.col(j),
                                   restriccionesEstructura);
     U.col(j) = columna;
 }
@@ -155,7 +155,7 @@ CombinacionSegundoOrden iterar(SistemaEstructura& s, const std::vector<bool>& ri
             N.col(j) = axil;
             fEstructura.col(j) = c.f;
             R.col(j) =
-                calcularReacciones(c.K, U.col(j), pEstructura.col(j), c.f, resortesEstructura);
+                calcularReacciones(c.K, U.col(j), pEstructura.col(j), c.f, s.resortes);
             return r;
         }
         factorizar = correccion.norm() > reduccionSinRefactorizar * correccionPrevia &&

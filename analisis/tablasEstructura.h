@@ -15,16 +15,12 @@ extern Eigen::MatrixXd pEstructura;  // nodal point loads, global axes
 // (a load acting along +Y gives positive values).
 extern Eigen::MatrixXd fEstructura;
 extern Eigen::VectorXi restriccionesEstructura;  // support code per DOF: 0 free, else held
-// Spring stiffness per DOF, already in kEstructura's diagonal; 0 at held DOFs.
-extern Eigen::VectorXd resortesEstructura;
-// Imposed displacements per DOF and combination; non-zero only at held DOFs.
-extern Eigen::MatrixXd desplazamientosImpuestos;
 extern Eigen::MatrixXd u;                        // displacements; exactly 0 at held DOFs
 // K*u - P - F without the springs' own term: what the supports apply to the
 // structure at held DOFs, the spring force -k u at sprung DOFs, the
 // equilibrium residual at other free DOFs.
 extern Eigen::MatrixXd reacciones;
 
-// Whether row d of reacciones is a force of the supports (held or sprung DOF)
-// and not an equilibrium residual.
+// Whether row d of reacciones is a force of the supports (held DOF, or a free
+// one with a spring at its node) and not an equilibrium residual.
 bool gdlConReaccion(Eigen::Index d);

@@ -17,8 +17,6 @@
 
 namespace {
 
-int generacion = 0;
-
 void progreso(const char* linea) { std::cout << linea << std::endl; }
 
 // Members, sections and rolls; without a member table the section and roll
@@ -46,10 +44,7 @@ void cargarBarras(claseLeerArchivo& lector, const Eigen::MatrixXd& tablaBarras,
 
 }  // namespace
 
-int getGeneracionModelo() { return generacion; }
-
 ModeloLeido funcionLeerArchivo() {
-    ++generacion;
     ModeloLeido leido;
     ErroresEntrada errores;
     claseLeerArchivo lector;

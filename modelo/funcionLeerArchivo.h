@@ -6,7 +6,3 @@
 #include "modelo/modeloLeido.h"
 
 ModeloLeido funcionLeerArchivo();
-
-// How many times the model has been loaded: a drawing kept from an earlier load
-// is known to be stale.
-int getGeneracionModelo();

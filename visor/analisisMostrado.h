@@ -8,3 +8,7 @@
 
 const ResultadoAnalisis& analisisMostrado();
 void mostrarAnalisis(ResultadoAnalisis analisis);
+
+// How many analyses the window has been given: a drawing kept from an earlier
+// one is known to be stale.
+int generacionMostrada();

@@ -8,7 +8,6 @@
 #include <GL/freeglut.h>
 
 #include "analisis/leerYResolver.h"
-#include "modelo/funcionLeerArchivo.h"
 #include "modelo/globales.h"
 #include "visor/aislamiento.h"
 #include "visor/analisisMostrado.h"
@@ -102,7 +101,7 @@ void anadirVisibilidad(std::vector<double>& c) {
 
 // What the model pass reads that can change between frames.
 std::vector<double> claveModelo() {
-    std::vector<double> c = {static_cast<double>(getGeneracionModelo()),
+    std::vector<double> c = {static_cast<double>(generacionMostrada()),
                              static_cast<double>(noNudos), static_cast<double>(noBarras),
                              escalaTexto, escalaApoyo, diagonal, escalonDeDistancia()};
     for (int e : {verEjes, verEsferas, verNumerosNudos, verNumerosBarras, verSecciones, verApoyos,
@@ -115,7 +114,7 @@ std::vector<double> claveModelo() {
 
 // What the results pass reads that can change between frames.
 std::vector<double> claveResultados() {
-    std::vector<double> c = {static_cast<double>(getGeneracionModelo()),
+    std::vector<double> c = {static_cast<double>(generacionMostrada()),
                              static_cast<double>(analisisFallido(analisisMostrado())),
                              escalaTexto, escalaDef, escalaN, escalaVy, escalaMy, escalaVz,
                              escalaMz, escalaT, escalaCarga, static_cast<double>(precision),

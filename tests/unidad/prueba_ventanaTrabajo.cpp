@@ -105,8 +105,7 @@ TEST(FallosVisibles, ElMensajeDelFalloQuedaParaLaVentana) {
     barra.clear();
     nombreArchivo = mecanismo;
     testing::internal::CaptureStdout();
-    funcionLeerArchivo();
-    resolverCargado();
+    funcionSolve(funcionLeerArchivo());
     const std::string porSeparado = testing::internal::GetCapturedStdout();
     nudo.clear();
     barra.clear();
