@@ -13,7 +13,7 @@
 #include "analisis/particion.h"
 #include "analisis/pasosAnalisis.h"
 #include "analisis/tablasEstructura.h"
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
 #include "modelo/globales.h"
 #include "modelo/numeros.h"
 
@@ -107,7 +107,7 @@ void avisarModosFaltantes(int pedidos, int obtenidos, const Dispersa& M) {
                   " grados de libertad libres con masa"
             : "en un modelo de este tamaño se calculan a lo sumo " +
                   std::to_string(std::min(conMasa - 1, maxModosLanczos));
-    avisar("modos: se piden " + std::to_string(pedidos) + " modos y se calculan " +
+    avisar(nombreArchivo, "modos: se piden " + std::to_string(pedidos) + " modos y se calculan " +
            std::to_string(obtenidos) + ": " + razon);
 }
 

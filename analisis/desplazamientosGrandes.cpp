@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
 #include "modelo/consultasModelo.h"
 #include "modelo/globales.h"
 
@@ -39,7 +39,7 @@ void anotarDesplazamientosGrandes(const Eigen::MatrixXd& U,
             }
         }
         if (!(mayor > fraccionTraslacionGrande * dimension)) continue;
-        anotar("la combinación " + nombreCombinacion(combinaciones, static_cast<int>(j)) +
+        anotar(nombreArchivo, "la combinación " + nombreCombinacion(combinaciones, static_cast<int>(j)) +
                " traslada el nudo " + std::to_string(nudo[cual].getNoNudoUsuario()) + " " +
                texto3(mayor) + ", " + texto3(mayor / dimension) +
                " veces la mayor dimensión del modelo (" + texto3(dimension) +

@@ -6,7 +6,7 @@
 #include "analisis/apoyosElasticos.h"
 #include "analisis/rigidezPorBloques.h"
 #include "analisis/tablasEstructura.h"
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
 #include "modelo/consultasModelo.h"
 #include "modelo/globales.h"
 
@@ -44,7 +44,7 @@ std::vector<int> seleccionarBarras(int noNudos) {
             utilizables.push_back(static_cast<int>(indice));
             continue;
         }
-        avisar("la barra " + std::to_string(b.getNoBarraUsuario()) +
+        avisar(nombreArchivo, "la barra " + std::to_string(b.getNoBarraUsuario()) +
                " no tiene sus dos nudos asignados; no se incluye en el análisis");
     }
     return utilizables;
@@ -87,7 +87,7 @@ Eigen::MatrixXd ensamblarCargasNudos(int n, int nc) {
         const Eigen::MatrixXd Q = nd.getCargasCombo();
         if (Q.cols() != nc) {
             // The node's point loads cannot be placed in the right columns.
-            avisar("el nudo " + std::to_string(nd.getNoNudoUsuario()) + " tiene " +
+            avisar(nombreArchivo, "el nudo " + std::to_string(nd.getNoNudoUsuario()) + " tiene " +
                    std::to_string(Q.cols()) + " combinaciones y el modelo " + std::to_string(nc) +
                    "; sus cargas puntuales no se incluyen");
             continue;
@@ -103,7 +103,7 @@ Eigen::MatrixXd ensamblarCargasBarras(int n, int nc, const std::vector<int>& uti
         objBarra3d& b = barraInterna(indice);
         const Eigen::MatrixXd E = b.getCargasEquivalentesGlobales();
         if (E.cols() != nc) {
-            avisar("la barra " + std::to_string(b.getNoBarraUsuario()) + " tiene " +
+            avisar(nombreArchivo, "la barra " + std::to_string(b.getNoBarraUsuario()) + " tiene " +
                    std::to_string(E.cols()) + " combinaciones y el modelo " + std::to_string(nc) +
                    "; sus cargas distribuidas no se incluyen");
             continue;

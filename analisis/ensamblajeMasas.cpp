@@ -6,7 +6,7 @@
 
 #include "analisis/ensamblaje.h"
 #include "analisis/rigidezPorBloques.h"
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
 #include "modelo/globales.h"
 
 namespace {
@@ -41,7 +41,7 @@ Eigen::SparseMatrix<double> ensamblarMasas(int n, const std::vector<int>& utiliz
         objBarra3d& b = barra[static_cast<size_t>(indice)];
         const Eigen::MatrixXd m = b.getMasaGlobal(g, tipo);
         if (!m.allFinite()) {
-            avisar("la barra " + std::to_string(b.getNoBarraUsuario()) +
+            avisar(nombreArchivo, "la barra " + std::to_string(b.getNoBarraUsuario()) +
                    " tiene una matriz de masa no finita (revise su sección, su peso específico "
                    "y su longitud); no se incluye en el análisis modal");
             continue;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "analisis/tablasEstructura.h"
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
 #include "modelo/consultasModelo.h"
 #include "modelo/globales.h"
 #include "modelo/nombresGdl.h"
@@ -93,7 +93,7 @@ std::vector<std::string> sujetarArticulaciones(const std::vector<int>& barrasAna
         if (sujeto) sujetos.push_back(nudo[k].getNoNudoUsuario());
     }
     if (!sujetos.empty())
-        anotar("los giros de los nudos " + textoLista(sujetos) +
+        anotar(nombreArchivo, "los giros de los nudos " + textoLista(sujetos) +
                " quedan fijos: todas las barras que llegan a ellos los liberan (nudos de "
                "reticulado)");
     return conMomento;

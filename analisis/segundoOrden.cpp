@@ -12,7 +12,7 @@
 #include "analisis/pasosAnalisis.h"
 #include "analisis/reacciones.h"
 #include "analisis/tablasEstructura.h"
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
 #include "modelo/consultasModelo.h"
 #include "modelo/globales.h"
 
@@ -209,10 +209,10 @@ void avisarCompresionSobreEuler(const SistemaEstructura& s, const std::vector<bo
               << " (plano " << euler.plano
               << "); en una sola pieza no puede mostrar su propio pandeo, y el resultado no lo "
                  "incluye: divídala en varias barras";
-        avisar(texto.str());
+        avisar(nombreArchivo, texto.str());
     }
     if (avisadas > maximoBarrasSinPandeoPropio)
-        avisar("segundoOrden: la combinación " + combinacion + ": y " +
+        avisar(nombreArchivo, "segundoOrden: la combinación " + combinacion + ": y " +
                std::to_string(avisadas - maximoBarrasSinPandeoPropio) +
                " barras más con una compresión mayor que su carga de Euler");
 }

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "elementos/objBarra3d.h"
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
 
 namespace {
 
@@ -63,11 +63,13 @@ void objBarra3d::setDistribuidaGlobal(std::string nombreCarga, double q1, double
     const Eigen::Vector3d direccion(dX, dY, dZ);
     const double norma = direccion.norm();
     if (!(norma > 0) || !std::isfinite(norma)) {
+        // The loader does not pass on such a block (it names the file); a
+        // direct caller is told here.
         std::ostringstream texto;
         texto << "distribuidaGlobal: la barra " << noBarraUsuario << ", caso \"" << nombreCarga
               << "\", tiene la dirección (" << dX << ", " << dY << ", " << dZ
               << "), que no es válida; la carga no se aplica.";
-        avisar(texto.str());
+        avisar("", texto.str());
         return;
     }
     etiquetasGlobales.push_back(std::move(nombreCarga));

@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "elementos/objBarra3d.h"
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ void objBarra3d::calcLongitudesAngulos() {
     if (longitud == 0) {
         // Coincident end nodes leave the direction undefined; zero angles keep
         // every later product finite, and the stiffness refuses the member.
-        avisar("la barra " + std::to_string(noBarraUsuario) +
+        // The member knows no file: the loader names it in its own error.
+        avisar("", "la barra " + std::to_string(noBarraUsuario) +
                " tiene sus dos nudos en el mismo punto (longitud 0); sus ángulos se toman como 0 "
                "y no aportará rigidez. Revise sus nudos.");
         beta = 0;

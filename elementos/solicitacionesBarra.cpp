@@ -6,7 +6,7 @@
 
 #include "elementos/estacionesBarra.h"
 #include "elementos/objBarra3d.h"
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void objBarra3d::setDesplazamientos(const Eigen::MatrixXd& U) {
     }
     const Eigen::Index nc = U.cols();
     if (cargasCombo.rows() != nc)
-        avisar("la barra " + std::to_string(noBarraUsuario) + " tiene " +
+        avisar("", "la barra " + std::to_string(noBarraUsuario) + " tiene " +
                std::to_string(cargasCombo.rows()) + " combinaciones y recibe desplazamientos de " +
                std::to_string(nc) + "; las que le faltan se toman sin carga.");
     Eigen::MatrixXd desplazGlobales(12, nc);  // not kept: only the local ones are used

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
 #include "modelo/ecoEntrada.h"
 #include "modelo/globales.h"
 #include "modelo/gruposEtiqueta.h"
@@ -32,7 +32,7 @@ bool rigidecesValidas(const GrupoEtiqueta& g) {
         if (g.valores[i] < 0)
             negativas += " " + std::string(simbolosResorte[i]) + " = " + textoNumero(g.valores[i]);
     if (negativas.empty()) return true;
-    avisar("resorte: el bloque " + std::to_string(g.n) + " tiene rigideces negativas:" + negativas +
+    avisar(nombreArchivo, "resorte: el bloque " + std::to_string(g.n) + " tiene rigideces negativas:" + negativas +
            "; no se aplica");
     return false;
 }
@@ -43,7 +43,7 @@ Seis resortesQueActuan(const Seis& k, const objNudo3d& n) {
     Seis efectivos{};
     for (std::size_t i = 0; i < 6; ++i) {
         if (k[i] != 0 && apoyo(static_cast<Eigen::Index>(i)) != 0) {
-            avisar("resorte: " + nombreNudo(n) + " tiene apoyo en el " + componentesGdl[i] +
+            avisar(nombreArchivo, "resorte: " + nombreNudo(n) + " tiene apoyo en el " + componentesGdl[i] +
                    ", que queda fijo; el resorte " + simbolosResorte[i] + " = " +
                    textoNumero(k[i]) + " no actúa");
             continue;
@@ -68,13 +68,13 @@ Seis impuestosQueActuan(const Seis& d, const objNudo3d& n, const std::string& ca
     const Eigen::VectorXi apoyo = n.getVectorApoyo();
     Seis efectivos{};
     if ((apoyo.array() == 0).all()) {
-        avisar("desplazamientoImpuesto: (" + caso + ") " + nombreNudo(n) +
+        avisar(nombreArchivo, "desplazamientoImpuesto: (" + caso + ") " + nombreNudo(n) +
                " no tiene apoyos; su desplazamiento impuesto no se aplica");
         return efectivos;
     }
     for (std::size_t i = 0; i < 6; ++i) {
         if (d[i] != 0 && apoyo(static_cast<Eigen::Index>(i)) == 0) {
-            avisar("desplazamientoImpuesto: (" + caso + ") " + nombreNudo(n) + " tiene libre el " +
+            avisar(nombreArchivo, "desplazamientoImpuesto: (" + caso + ") " + nombreNudo(n) + " tiene libre el " +
                    componentesGdl[i] + "; el valor " + textoNumero(d[i]) +
                    " se ignora (un desplazamiento impuesto actúa sobre un apoyo)");
             continue;

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
 #include "modelo/globales.h"
 #include "modelo/gruposEtiqueta.h"
 #include "modelo/nombresGdl.h"
@@ -50,7 +50,7 @@ void revisarSeccion(const std::string& etiqueta, const std::string& nombre,
     if (!(poisson > -1.0 && poisson <= 0.5))
         malas += " poisson = " + textoNumero(poisson) + " (debe estar en (-1, 0.5])";
     if (!malas.empty())
-        avisar(etiqueta + " la sección " + nombre + " tiene valores imposibles:" + malas +
+        avisar(nombreArchivo, etiqueta + " la sección " + nombre + " tiene valores imposibles:" + malas +
                "; se guardan igual");
 }
 

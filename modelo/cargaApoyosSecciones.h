@@ -2,7 +2,7 @@
 // members ("seccionRectangular:", "seccionGenerica:", "rotacionBarra:").
 #pragma once
 
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
 #include "modelo/claseLeerArchivo.h"
 #include "modelo/numeracion.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
 #include "modelo/globales.h"
 #include "modelo/gruposEtiqueta.h"
 #include "modelo/numeros.h"
@@ -21,7 +21,7 @@ bool areasValidas(const GrupoEtiqueta& g) {
         if (!(a > 0) || !std::isfinite(a)) malas += " " + std::string(nombres[i]) + " = " + textoNumero(a);
     }
     if (malas.empty()) return true;
-    avisar(etiqueta + " el bloque " + std::to_string(g.n) +
+    avisar(nombreArchivo, etiqueta + " el bloque " + std::to_string(g.n) +
            " tiene áreas de cortante que no son positivas:" + malas + "; no se aplica");
     return false;
 }
@@ -35,7 +35,7 @@ void nombrarPalabrasEnLasAreas(claseLeerArchivo& lector) {
         if (numeros >= 2) continue;
         const std::string palabra = lector.getPalabra(etiqueta, n, static_cast<int>(numeros));
         if (!palabra.empty())
-            avisar(etiqueta + " el bloque " + std::to_string(n) + " tiene \"" + palabra +
+            avisar(nombreArchivo, etiqueta + " el bloque " + std::to_string(n) + " tiene \"" + palabra +
                    "\" donde va un área de cortante");
     }
 }

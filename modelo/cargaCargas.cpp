@@ -1,12 +1,15 @@
 #include "modelo/cargaCargas.h"
 
+#include <cmath>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "modelo/ecoEntrada.h"
 #include "modelo/globales.h"
+#include "elementos/avisos.h"
 #include "modelo/gruposEtiqueta.h"
+#include "modelo/numeros.h"
 
 namespace {
 
@@ -55,12 +58,30 @@ void aplicarCargasPuntuales(claseLeerArchivo& lector, const Numeracion& nudos,
     }
 }
 
+namespace {
+
+// A global load needs a direction to split among the local axes.
+bool direccionValida(const TipoDistribuida& tipo, const GrupoEtiqueta& g) {
+    if (std::string(tipo.etiqueta) != "distribuidaGlobal:") return true;
+    const Valores& v = g.valores;
+    const double norma = std::sqrt(v[2] * v[2] + v[3] * v[3] + v[4] * v[4]);
+    if (norma > 0 && std::isfinite(norma)) return true;
+    avisar(nombreArchivo, std::string(tipo.etiqueta) + " el bloque " + std::to_string(g.n) +
+                              ", caso \"" + g.nombre + "\", tiene la dirección (" +
+                              textoNumero(v[2]) + ", " + textoNumero(v[3]) + ", " +
+                              textoNumero(v[4]) + "), que no es válida; la carga no se aplica.");
+    return false;
+}
+
+}  // namespace
+
 void aplicarCargasDistribuidas(claseLeerArchivo& lector, const Numeracion& barras,
                                std::vector<BloqueCarga>& aplicados) {
     for (const TipoDistribuida& tipo : tiposDistribuida) {
         if (lector.getNoEtiquetas(tipo.etiqueta) == 0) continue;
         for (const GrupoEtiqueta& g :
              leerGrupos(lector, tipo.etiqueta, true, tipo.noValores, barras, "barra")) {
+            if (!direccionValida(tipo, g)) continue;
             for (const int i : g.indices)
                 tipo.aplicar(barra[static_cast<std::size_t>(i)], g.nombre, g.valores);
             aplicados.push_back({tipo.etiqueta, true, g});

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
 #include "modelo/ecoEntrada.h"
 #include "modelo/globales.h"
 #include "modelo/gruposEtiqueta.h"
@@ -107,7 +107,7 @@ void aplicarGrupo(const TipoTramo& tipo, const GrupoEtiqueta& g) {
             tipo.aplicar(b, g.nombre, v);
             continue;
         }
-        avisar(std::string(tipo.etiqueta) + " la barra " + std::to_string(b.getNoBarraUsuario()) +
+        avisar(nombreArchivo, std::string(tipo.etiqueta) + " la barra " + std::to_string(b.getNoBarraUsuario()) +
                ", caso \"" + g.nombre + "\": " + problema + "; la carga no se aplica a esa barra");
     }
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
 #include "modelo/ecoEntrada.h"
 #include "modelo/etiquetas.h"
 #include "modelo/etiquetasParecidas.h"
@@ -41,7 +41,7 @@ Combinacion leerCombinacion(claseLeerArchivo& lector, int n) {
     c.casos.resize(pares);
     const std::string siguiente = lector.getPalabra("combo:", n, 1 + 2 * static_cast<int>(pares));
     if (!siguiente.empty() && claseLeerArchivo::esNumero(siguiente))
-        avisar("combo: la combinación " + c.nombre + " termina en el número " + siguiente +
+        avisar(nombreArchivo, "combo: la combinación " + c.nombre + " termina en el número " + siguiente +
                ", que no tiene caso de carga detrás; se ignora (cada factor va seguido de su "
                "caso)");
     return c;
@@ -96,15 +96,15 @@ void avisarBarrasFuera(const std::vector<bool>& fuera, const std::vector<BloqueC
             sinCargas.push_back(usuario);
             continue;
         }
-        avisar("barras: la barra " + std::to_string(usuario) +
+        avisar(nombreArchivo, "barras: la barra " + std::to_string(usuario) +
                " no tiene sección o material (E y poisson): queda fuera del análisis con sus "
                "cargas (casos " + textoCasos(casos[i]) + "), que no llegan a los nudos");
     }
     if (sinCargas.size() == 1)
-        avisar("barras: la barra " + textoLista(sinCargas) +
+        avisar(nombreArchivo, "barras: la barra " + textoLista(sinCargas) +
                " no tiene sección o material (E y poisson): no aporta rigidez");
     else if (!sinCargas.empty())
-        avisar("barras: las barras " + textoLista(sinCargas) +
+        avisar(nombreArchivo, "barras: las barras " + textoLista(sinCargas) +
                " no tienen sección o material (E y poisson): no aportan rigidez");
 }
 
@@ -141,7 +141,7 @@ std::vector<Combinacion> leerCombinaciones(claseLeerArchivo& lector) {
     for (int n = 1; n <= total; ++n) {
         Combinacion c = leerCombinacion(lector, n);
         if (c.casos.empty())
-            avisar("combo: la combinación " + c.nombre +
+            avisar(nombreArchivo, "combo: la combinación " + c.nombre +
                    " no tiene pares factor-caso; queda con cargas nulas");
         const auto anterior = posicion.find(c.nombre);
         if (anterior == posicion.end()) {
@@ -150,7 +150,7 @@ std::vector<Combinacion> leerCombinaciones(claseLeerArchivo& lector) {
             continue;
         }
         Combinacion& primera = combinaciones[anterior->second];
-        avisar("combo: la combinación " + c.nombre +
+        avisar(nombreArchivo, "combo: la combinación " + c.nombre +
                " está repetida; sus pares se suman a la primera del mismo nombre");
         primera.factores.insert(primera.factores.end(), c.factores.begin(), c.factores.end());
         primera.casos.insert(primera.casos.end(), c.casos.begin(), c.casos.end());
@@ -171,7 +171,7 @@ void revisarCasosDeCombinaciones(claseLeerArchivo& lector,
             if (definidos.count(caso) == 0)
                 errores.error(textoCasoDesconocido(c.nombre, caso, definidos));
             else
-                avisar("combo: la combinación " + c.nombre + " nombra el caso " + caso +
+                avisar(nombreArchivo, "combo: la combinación " + c.nombre + " nombra el caso " + caso +
                        ", cuyos bloques de carga no se aplicaron (vea las advertencias "
                        "anteriores); no le suma cargas");
         }

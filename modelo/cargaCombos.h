@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
 #include "modelo/claseLeerArchivo.h"
 
 struct BloqueCarga;

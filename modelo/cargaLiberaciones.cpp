@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
 #include "modelo/globales.h"
 #include "modelo/gruposEtiqueta.h"
 #include "modelo/nombresGdl.h"
@@ -28,7 +28,7 @@ bool leerCodigos(const GrupoEtiqueta& g, std::array<bool, 12>& liberados) {
         if (v != 0 && v != 1) malos += " " + nombreGdlLocal(i) + " = " + textoNumero(v);
     }
     if (malos.empty()) return true;
-    avisar("liberacion: el bloque " + std::to_string(g.n) + " (barras " + barrasDelGrupo(g) +
+    avisar(nombreArchivo, "liberacion: el bloque " + std::to_string(g.n) + " (barras " + barrasDelGrupo(g) +
            ") tiene códigos que no son 0 (conectado) ni 1 (liberado):" + malos + "; no se aplica");
     return false;
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
 #include "modelo/globales.h"
 #include "modelo/numeros.h"
 
@@ -33,7 +33,7 @@ std::string textoLongitudCero(int barraUsuario, int ui, int uj, const objNudo3d&
 Eigen::MatrixXd leerTablaNudos(claseLeerArchivo& lector) {
     const Eigen::MatrixXd tabla = filasConNumeroValido(lector.getMatriz("nudos:", 4), "nudos:");
     if (tabla.rows() == 0)
-        avisar("nudos: no hay una tabla de nudos válida (número, X, Y, Z por nudo); el modelo "
+        avisar(nombreArchivo, "nudos: no hay una tabla de nudos válida (número, X, Y, Z por nudo); el modelo "
                "queda sin nudos");
     return tabla;
 }
@@ -45,7 +45,7 @@ Eigen::MatrixXd leerTablaBarras(claseLeerArchivo& lector, const Numeracion& nudo
         bool extremosExisten = true;
         for (int extremo = 1; extremo <= 2; ++extremo) {
             if (nudos.buscar(tabla(i, extremo)) >= 0) continue;
-            avisar("barras: la barra " + textoNumero(tabla(i, 0)) + " usa el nudo " +
+            avisar(nombreArchivo, "barras: la barra " + textoNumero(tabla(i, 0)) + " usa el nudo " +
                    textoNumero(tabla(i, extremo)) + ", que no existe; se omite la barra");
             extremosExisten = false;
         }

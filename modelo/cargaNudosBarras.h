@@ -4,7 +4,7 @@
 
 #include <Eigen/Dense>
 
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
 #include "modelo/claseLeerArchivo.h"
 #include "modelo/numeracion.h"
 

@@ -6,7 +6,7 @@
 
 #include <Eigen/Dense>
 
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
 #include "modelo/ecoEntrada.h"
 #include "modelo/globales.h"
 #include "modelo/numeros.h"
@@ -35,7 +35,7 @@ std::vector<int> barrasListadas(const std::vector<double>& numeros, const std::s
 void anotarSinCarga(const std::string& caso, const std::vector<int>& usuarios,
                     const std::string& motivo) {
     if (usuarios.empty()) return;
-    anotar(etiqueta + " (" + caso + ") las barras " + textoLista(usuarios) + " " + motivo +
+    anotar(nombreArchivo, etiqueta + " (" + caso + ") las barras " + textoLista(usuarios) + " " + motivo +
            "; no reciben peso propio");
 }
 
@@ -66,19 +66,19 @@ void aplicarPesoPropio(claseLeerArchivo& lector, const Numeracion& barras,
         const std::string caso = lector.getString(etiqueta, n);
         const std::vector<double> numeros = lector.getMatrizEtiquetaRepetida(etiqueta, n, 1);
         if (numeros.size() < 3) {
-            avisar(etiqueta + " el bloque " + caso + " tiene " + std::to_string(numeros.size()) +
+            avisar(nombreArchivo, etiqueta + " el bloque " + caso + " tiene " + std::to_string(numeros.size()) +
                    " números y necesita gx gy gz; no se aplica");
             continue;
         }
         const Eigen::Vector3d g(numeros[0], numeros[1], numeros[2]);
         if (!(g.norm() > 0)) {
-            avisar(etiqueta + " el bloque " + caso + " tiene la gravedad (" + textoNumero(g.x()) +
+            avisar(nombreArchivo, etiqueta + " el bloque " + caso + " tiene la gravedad (" + textoNumero(g.x()) +
                    ", " + textoNumero(g.y()) + ", " + textoNumero(g.z()) +
                    "), que no da dirección; no se aplica");
             continue;
         }
         if (!(g.norm() >= 0.5 && g.norm() <= 2))
-            anotar(etiqueta + " el bloque " + caso + " tiene |(gx, gy, gz)| = " +
+            anotar(nombreArchivo, etiqueta + " el bloque " + caso + " tiene |(gx, gy, gz)| = " +
                    textoNumero(g.norm()) + ": los factores multiplican el peso específico de "
                    "la sección (0 0 -1 es su peso hacia -Z), así que el peso queda multiplicado "
                    "por " + textoNumero(g.norm()) +

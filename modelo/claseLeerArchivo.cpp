@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "modelo/numeros.h"
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ std::size_t claseLeerArchivo::finDeNumeros(std::size_t inicio) const {
 
 void claseLeerArchivo::avisarUnaVez(std::size_t pos, const std::string& texto) {
     if (avisados.insert(pos).second)
-        avisarEn(rutaArchivo, texto);
+        avisar(rutaArchivo, texto);
 }
 
 double claseLeerArchivo::valorEnBloque(std::size_t pos, const std::string& etiqueta) {
@@ -182,7 +182,7 @@ int claseLeerArchivo::getEntero(std::string etiqueta) {
     int valor = -1;
     if (ultimoValor<int>(etiqueta, leerEntero, valor)) return valor;
     if (ocurrencias(etiqueta).empty())
-        avisarEn("", "no se encontró ningún entero con etiqueta " + etiqueta);
+        avisar("", "no se encontró ningún entero con etiqueta " + etiqueta);
     return -1;
 }
 
@@ -190,7 +190,7 @@ double claseLeerArchivo::getReal(std::string etiqueta) {
     double valor = -1.0;
     if (ultimoValor<double>(etiqueta, leerReal, valor)) return valor;
     if (ocurrencias(etiqueta).empty())
-        avisarEn("", "no se encontró ningún real con etiqueta " + etiqueta);
+        avisar("", "no se encontró ningún real con etiqueta " + etiqueta);
     return -1.0;
 }
 

@@ -6,8 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
 #include "modelo/etiquetas.h"
+#include "modelo/globales.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void avisarEtiquetasParecidas(claseLeerArchivo& lector) {
             continue;
         const std::string etiqueta = nombreParecido(palabra, etiquetas, maximaDistancia);
         if (!etiqueta.empty())
-            avisar(palabra + " no es una etiqueta y se lee como texto; ¿quiso decir " + etiqueta +
+            avisar(nombreArchivo, palabra + " no es una etiqueta y se lee como texto; ¿quiso decir " + etiqueta +
                    "?");
     }
 }

@@ -46,7 +46,7 @@ void cargarBarras(claseLeerArchivo& lector, const Eigen::MatrixXd& tablaBarras,
 
 ModeloLeido funcionLeerArchivo() {
     ModeloLeido leido;
-    ErroresEntrada errores;
+    ErroresEntrada errores(nombreArchivo);
     claseLeerArchivo lector;
     lector.setNombreArchivo(nombreArchivo);
     if (!lector.getArchivoLegible())

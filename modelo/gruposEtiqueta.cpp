@@ -1,6 +1,7 @@
 #include "modelo/gruposEtiqueta.h"
 
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
+#include "modelo/globales.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ bool grupoCompleto(const std::string& etiqueta, const GrupoEtiqueta& grupo, std:
     if (numeros > noValores) return true;
     const std::string quien = grupo.nombre.empty() ? "el bloque " + std::to_string(grupo.n)
                                                    : "el bloque " + grupo.nombre;
-    avisar(etiqueta + " " + quien + " tiene " + std::to_string(numeros) + " números y necesita " +
+    avisar(nombreArchivo, etiqueta + " " + quien + " tiene " + std::to_string(numeros) + " números y necesita " +
            std::to_string(noValores) + " valores seguidos de al menos un número de " + elemento +
            "; no se aplica");
     return false;

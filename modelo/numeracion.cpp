@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
+#include "modelo/globales.h"
 #include "modelo/numeros.h"
 
 namespace {
@@ -53,7 +54,7 @@ int Numeracion::buscarOAvisar(double v, const std::string& etiqueta,
                               const std::string& elemento) const {
     const int fila = buscar(v);
     if (fila < 0)
-        avisar(etiqueta + " " + articulo(elemento) + elemento + " " + textoNumero(v) +
+        avisar(nombreArchivo, etiqueta + " " + articulo(elemento) + elemento + " " + textoNumero(v) +
                " no existe; se omite");
     return fila;
 }
@@ -64,7 +65,7 @@ Eigen::MatrixXd filasConNumeroValido(const Eigen::MatrixXd& tabla, const std::st
         if (numeroValido(tabla(i, 0)))
             validas.push_back(i);
         else
-            avisar(etiqueta + " el número " + textoNumero(tabla(i, 0)) +
+            avisar(nombreArchivo, etiqueta + " el número " + textoNumero(tabla(i, 0)) +
                    " no es válido (debe estar entre 0 y " + std::to_string(maxNumeroUsuario) +
                    "); se omite su fila");
     }

@@ -7,7 +7,7 @@
 
 #include <Eigen/Dense>
 
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
 
 // Largest user number accepted in "nudos:" and "barras:"; the map from user
 // number to row has one entry per number up to the largest, so a larger

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
 #include "modelo/globales.h"
 #include "visor/analisisMostrado.h"
 #include "visor/estadoVisor.h"
@@ -24,7 +24,7 @@ bool comboDibujado(int j) { return comboActivo(j) && analisisMostrado().conResul
 void avisarCombosNoMostrables() {
     if (noCombos > maxCombosVisor) {
         // A limit of the window, not a fault of the file: no file is named.
-        avisarEn("", "el modelo tiene " + std::to_string(noCombos) +
+        avisar("", "el modelo tiene " + std::to_string(noCombos) +
                " combos; el visor solo puede mostrar los primeros " +
                std::to_string(maxCombosVisor) + ".");
     }

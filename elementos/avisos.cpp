@@ -1,28 +1,28 @@
-#include "modelo/avisos.h"
+#include "elementos/avisos.h"
 
 #include <iostream>
 
-#include "modelo/globales.h"
+namespace {
 
-void avisarEn(const std::string& archivo, const std::string& texto) {
-    std::cout << "Advertencia: ";
+void escribir(const char* clase, const std::string& archivo, const std::string& texto) {
+    std::cout << clase;
     if (!archivo.empty()) std::cout << archivo << ": ";
     std::cout << texto << std::endl;
 }
 
-void avisar(const std::string& texto) { avisarEn(nombreArchivo, texto); }
+}  // namespace
+
+void avisar(const std::string& archivo, const std::string& texto) {
+    escribir("Advertencia: ", archivo, texto);
+}
 
 void ErroresEntrada::error(const std::string& texto) {
-    std::cout << "Error: ";
-    if (!nombreArchivo.empty()) std::cout << nombreArchivo << ": ";
-    std::cout << texto << std::endl;
+    escribir("Error: ", archivo_, texto);
     ++cantidad_;
 }
 
-void anotar(const std::string& texto) {
-    std::cout << "Nota: ";
-    if (!nombreArchivo.empty()) std::cout << nombreArchivo << ": ";
-    std::cout << texto << std::endl;
+void anotar(const std::string& archivo, const std::string& texto) {
+    escribir("Nota: ", archivo, texto);
 }
 
 std::string textoLista(const std::vector<int>& numeros) {
