@@ -41,12 +41,8 @@ void objBarra3d::flexionConCortante(Eigen::MatrixXd& equivalentes) const {
     const double L = longitud;
     for (Eigen::Index j = 0; j < equivalentes.cols(); ++j) {
         const int jj = static_cast<int>(j);
-        const curvaElastica y = ajustarCurvaElastica(
-            L, E * Iz, cargaCombo(jj, 2), cargaCombo(jj, 3), 0, 0, 0, 0,
-            tramoSegun(jj, Componente::planoXY), momentoTermico(jj, Componente::planoXY), etaY());
-        const curvaElastica z = ajustarCurvaElastica(
-            L, E * Iy, cargaCombo(jj, 4), cargaCombo(jj, 5), 0, 0, 0, 0,
-            tramoSegun(jj, Componente::planoXZ), momentoTermico(jj, Componente::planoXZ), etaZ());
+        const curvaElastica y = ajustarCurva(jj, Componente::planoXY, 0, 0, 0, 0);
+        const curvaElastica z = ajustarCurva(jj, Componente::planoXZ, 0, 0, 0, 0);
         equivalentes(1, j) = -y.cortante(0, Lado::antes);   // v1
         equivalentes(2, j) = -z.cortante(0, Lado::antes);   // w1
         equivalentes(4, j) = -z.momento(0, Lado::antes);    // thy1

@@ -20,8 +20,13 @@
 #include "elementos/cargaSingular.h"
 #include "elementos/esfuerzos.h"
 
-struct curvaElastica {
+// The six coefficients of the polynomial above: what a member keeps of each
+// curve, per combination and plane; the rest is formed again on request.
+struct CoeficientesCurva {
     double a = 0, q1 = 0, c1 = 0, c2 = 0, c3 = 0, c4 = 0;
+};
+
+struct curvaElastica : CoeficientesCurva {
     cargaSingular tramo;       // loads on part of the member; empty for most members
     double momentoTermico = 0;
     double eta = 0;            // EI / (G As); 0 without shear deformation

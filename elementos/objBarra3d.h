@@ -16,6 +16,7 @@
 #include <Eigen/Dense>
 
 #include "elementos/cargasTramo.h"
+#include "elementos/condensacion.h"
 #include "elementos/curvaElastica.h"
 #include "elementos/esfuerzos.h"
 #include "elementos/estacionesBarra.h"
@@ -239,17 +240,13 @@ private:
     Eigen::VectorXd fuerzasGeometricas(Eigen::Index j) const;
     // The curve of a bending plane with the second-order terms of combination j.
     void agregarSegundoOrden(curvaElastica& c, int j, Componente plano) const;
-    // Static condensation: the stiffness onto the connected DOFs; the
-    // equivalent loads likewise, keeping what the released DOFs take of them;
-    // the released end displacements recovered from the connected ones.
+    // Static condensation (elementos/condensacion.h) of the member's releases:
+    // the stiffness onto the connected DOFs; the equivalent loads likewise,
+    // keeping what the released DOFs take of them; the released end
+    // displacements recovered from the connected ones.
     Eigen::MatrixXd rigidezCondensada(const Eigen::MatrixXd& k) const;
     void condensarCargasEquivalentes();
     void recuperarGdlLiberados();
-    // The same for columns [desde, desde + cuantas) and the member stiffness k.
-    void condensarCargasEquivalentes(const Eigen::MatrixXd& k, Eigen::Index desde,
-                                     Eigen::Index cuantas);
-    void recuperarGdlLiberados(const Eigen::MatrixXd& k, Eigen::Index desde,
-                               Eigen::Index cuantas);
     // Column j of the equivalent loads condensed with the member stiffness k.
     Eigen::VectorXd equivalentesCondensados(Eigen::Index j, const Eigen::MatrixXd& k) const;
     // Out-of-range combination indices read as a combination without load or
@@ -258,6 +255,11 @@ private:
     double cargaCombo(int j, int columna) const;
     bool gdlDentroDe(const Eigen::MatrixXd& U) const;
     bool curvaCalculada(int j) const;
+    // The curve of combination j in one bending plane (x-y: deflection v, slope
+    // thz, E Iz; x-z: deflection w, slope -thy, E Iy) whose ends take the
+    // deflections w1, w2 and the slopes dw1, dw2.
+    curvaElastica ajustarCurva(int j, Componente plano, double w1, double dw1, double w2,
+                               double dw2) const;
     curvaElastica curvaY(int j) const;
     curvaElastica curvaZ(int j) const;
     // Span loads of combination j feeding one internal force, and the moment
@@ -339,7 +341,11 @@ private:
     Eigen::MatrixXd cargasEquivGlobales;
     Eigen::MatrixXd desplazLocales;
     Eigen::MatrixXd fuerzasExtremos;
-    Eigen::VectorXd aY, aZ, q1Y, q1Z, c1Y, c1Z, c2Y, c2Z, c3Y, c3Z, c4Y, c4Z;
+    // The coefficients of the two elastic curves, one record per combination.
+    struct CurvasCombinacion {
+        CoeficientesCurva planoXY, planoXZ;
+    };
+    std::vector<CurvasCombinacion> curvas;
     double xVYcero, xVZcero;
     double longitud;
     double alfa;
@@ -349,13 +355,6 @@ private:
     Eigen::Matrix3d rotAlfa, rotBeta, rotGamma;
     // The 3 x 3 block repeated along the diagonal of T (and, transposed, of Tt).
     Eigen::Matrix3d bloqueT;
-    std::array<bool, 12> liberado{};
-    // The equivalent loads before the condensation, kept for a member with
-    // releases (a second-order analysis condenses them again with Ke + Kg).
-    Eigen::MatrixXd cargasEquivSinLiberar;
-    // k_rr^-1 feq_r: the released DOFs' displacements under the loads with the
-    // connected DOFs held, one column per combination, in the released rows of
-    // a 12-row table.
-    Eigen::MatrixXd liberadosPorCarga;
+    LiberacionesBarra liberaciones;
     Eigen::VectorXd axilesSegundoOrden;
 };

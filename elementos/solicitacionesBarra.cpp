@@ -49,56 +49,47 @@ void objBarra3d::setDesplazamientos(const Eigen::MatrixXd& U) {
     }
     desplazLocales = aLocales(desplazGlobales);
     recuperarGdlLiberados();
+    curvas.assign(static_cast<std::size_t>(nc), CurvasCombinacion{});
     calcConstantesY();
     calcConstantesZ();
     marcar(estCurvas);
 }
 
 // x-y plane: deflection v, slope dv/dx = thz, stiffness E Iz.
+curvaElastica objBarra3d::ajustarCurva(int j, Componente plano, double w1, double dw1, double w2,
+                                       double dw2) const {
+    const bool xy = plano == Componente::planoXY;
+    return ajustarCurvaElastica(longitud, E * (xy ? Iz : Iy), cargaCombo(j, xy ? 2 : 4),
+                                cargaCombo(j, xy ? 3 : 5), w1, dw1, w2, dw2, tramoSegun(j, plano),
+                                momentoTermico(j, plano), xy ? etaY() : etaZ());
+}
+
 void objBarra3d::calcConstantesY() {
-    const Eigen::Index nc = desplazLocales.cols();
-    for (Eigen::VectorXd* v : {&aY, &q1Y, &c1Y, &c2Y, &c3Y, &c4Y}) v->resize(nc);
-    for (Eigen::Index j = 0; j < nc; ++j) {
-        const int jj = static_cast<int>(j);
-        const curvaElastica c = ajustarCurvaElastica(
-            longitud, E * Iz, cargaCombo(jj, 2), cargaCombo(jj, 3), desplazLocales(1, j),
-            desplazLocales(5, j), desplazLocales(7, j), desplazLocales(11, j),
-            tramoSegun(jj, Componente::planoXY), momentoTermico(jj, Componente::planoXY), etaY());
-        aY(j) = c.a;
-        q1Y(j) = c.q1;
-        c1Y(j) = c.c1;
-        c2Y(j) = c.c2;
-        c3Y(j) = c.c3;
-        c4Y(j) = c.c4;
+    for (std::size_t k = 0; k < curvas.size(); ++k) {
+        const auto d = desplazLocales.col(static_cast<Eigen::Index>(k));
+        curvas[k].planoXY =
+            ajustarCurva(static_cast<int>(k), Componente::planoXY, d(1), d(5), d(7), d(11));
     }
 }
 
 // x-z plane: deflection w, slope dw/dx = -thy, stiffness E Iy.
 void objBarra3d::calcConstantesZ() {
-    const Eigen::Index nc = desplazLocales.cols();
-    for (Eigen::VectorXd* v : {&aZ, &q1Z, &c1Z, &c2Z, &c3Z, &c4Z}) v->resize(nc);
-    for (Eigen::Index j = 0; j < nc; ++j) {
-        const int jj = static_cast<int>(j);
-        const curvaElastica c = ajustarCurvaElastica(
-            longitud, E * Iy, cargaCombo(jj, 4), cargaCombo(jj, 5), desplazLocales(2, j),
-            -desplazLocales(4, j), desplazLocales(8, j), -desplazLocales(10, j),
-            tramoSegun(jj, Componente::planoXZ), momentoTermico(jj, Componente::planoXZ), etaZ());
-        aZ(j) = c.a;
-        q1Z(j) = c.q1;
-        c1Z(j) = c.c1;
-        c2Z(j) = c.c2;
-        c3Z(j) = c.c3;
-        c4Z(j) = c.c4;
+    for (std::size_t k = 0; k < curvas.size(); ++k) {
+        const auto d = desplazLocales.col(static_cast<Eigen::Index>(k));
+        curvas[k].planoXZ =
+            ajustarCurva(static_cast<int>(k), Componente::planoXZ, d(2), -d(4), d(8), -d(10));
     }
 }
 
-bool objBarra3d::curvaCalculada(int j) const { return j >= 0 && j < aY.size(); }
+bool objBarra3d::curvaCalculada(int j) const {
+    return j >= 0 && static_cast<std::size_t>(j) < curvas.size();
+}
 
 // The span loads are not kept per combination: they are formed again from
 // the cases and factors (only members that carry them pay for it).
 curvaElastica objBarra3d::curvaY(int j) const {
     if (!curvaCalculada(j)) return {};
-    curvaElastica c{aY(j), q1Y(j), c1Y(j), c2Y(j), c3Y(j), c4Y(j),
+    curvaElastica c{curvas[static_cast<std::size_t>(j)].planoXY,
                     tramoSegun(j, Componente::planoXY), momentoTermico(j, Componente::planoXY),
                     etaY()};
     if (conSegundoOrden(j)) agregarSegundoOrden(c, j, Componente::planoXY);
@@ -107,7 +98,7 @@ curvaElastica objBarra3d::curvaY(int j) const {
 
 curvaElastica objBarra3d::curvaZ(int j) const {
     if (!curvaCalculada(j)) return {};
-    curvaElastica c{aZ(j), q1Z(j), c1Z(j), c2Z(j), c3Z(j), c4Z(j),
+    curvaElastica c{curvas[static_cast<std::size_t>(j)].planoXZ,
                     tramoSegun(j, Componente::planoXZ), momentoTermico(j, Componente::planoXZ),
                     etaZ()};
     if (conSegundoOrden(j)) agregarSegundoOrden(c, j, Componente::planoXZ);
