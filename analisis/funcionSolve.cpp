@@ -40,19 +40,27 @@ bool resolverPrimerOrden(SistemaEstructura& s, const std::function<void(PasoAnal
     return resuelto;
 }
 
-ResumenAnalisis analisisLineal(const std::function<void(PasoAnalisis)>& trasPaso) {
+ResumenAnalisis analisisLineal(const std::function<void(PasoAnalisis)>& trasPaso,
+                               EntregaResultados entrega) {
     SistemaEstructura s;
+    s.entrega = entrega;
     const bool resuelto = resolverPrimerOrden(s, trasPaso);
+    s.factorizacion.reset();  // not needed by the hand-over: its memory is free for the results
     entregarResultados(s, resuelto);
     pasoTerminado(trasPaso, PasoAnalisis::entrega);
     return {resuelto, s.libres.size(), s.S.nonZeros()};
 }
 
-void funcionSolve() {
+EntregaResultados entregaSegunModelo(EntregaResultados pedida) {
+    return segundoOrden ? EntregaResultados::completa : pedida;
+}
+
+void funcionSolve(EntregaResultados entrega) {
     Progreso progreso("velmora3d");
     const auto etapa = [&](PasoAnalisis paso) { progreso.etapa(nombrePaso(paso)); };
     olvidarSegundoOrden();
-    solucionValida = (segundoOrden ? analisisSegundoOrden(etapa) : analisisLineal(etapa)).valida;
+    solucionValida =
+        (segundoOrden ? analisisSegundoOrden(etapa) : analisisLineal(etapa, entrega)).valida;
 }
 
 void funcionSinResolver() {

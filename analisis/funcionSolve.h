@@ -8,12 +8,26 @@
 
 struct SistemaEstructura;
 
+// When the nodes and members receive their results. completa: every
+// combination at the end of the solve, as the window, the full tables, the
+// report and the ParaView file read them. diferida: the solve leaves them in
+// the structure tables (u, reacciones) alone, and no member keeps its
+// equivalent loads either; the batch envelopes (calcularEnvolventes) hand each
+// member its combinations in turn and drop them before the next, so that the
+// memory of hundreds of combinations is that of the structure tables.
+enum class EntregaResultados { completa, diferida };
+
 // First order, or second order when the model asks for it (segundoOrden.h).
 // A structure that cannot be solved (reduced stiffness not positive definite,
 // results not finite) is reported on standard output with its likely causes;
 // every node and member then receives zero displacements and reactions, so
-// the viewer still opens.
-void funcionSolve();
+// the viewer still opens (with a deferred hand-over, the tables are zero).
+void funcionSolve(EntregaResultados entrega = EntregaResultados::completa);
+
+// The hand-over funcionSolve(pedida) makes for the loaded model: second order
+// iterates each combination with its members' own stiffness and always hands
+// everything over.
+EntregaResultados entregaSegunModelo(EntregaResultados pedida);
 
 // In place of funcionSolve for a model the loader refused: nothing is
 // assembled or solved; every node and member receives zero displacements and
@@ -38,7 +52,8 @@ struct ResumenAnalisis {
 
 // The sequence funcionSolve runs. trasPaso, when given, is called after each
 // step, so that a caller (the benchmark) can time the program's own steps.
-ResumenAnalisis analisisLineal(const std::function<void(PasoAnalisis)>& trasPaso = {});
+ResumenAnalisis analisisLineal(const std::function<void(PasoAnalisis)>& trasPaso = {},
+                               EntregaResultados entrega = EntregaResultados::completa);
 
 // The first-order steps both analyses start with: assembly, factorisation and
 // the solve of every combination into s, trasPaso called after each. Whether

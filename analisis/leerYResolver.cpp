@@ -67,11 +67,11 @@ bool esProgreso(const std::string& linea) {
 
 }  // namespace
 
-void leerYResolver() {
+void leerYResolver(EntregaResultados entrega) {
     CopiaDeSalida copia(std::cout);
     const ModeloLeido leido = funcionLeerArchivo();
     if (leido.resolvible()) {
-        funcionSolve();
+        funcionSolve(entrega);
         if (getSolucionValida()) anotarDesplazamientosGrandes(u);
     } else {
         funcionSinResolver();

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "analisis/funcionSolve.h"
+
 struct ResultadoAnalisis {
     bool analizado = false;           // a leerYResolver has run (nothing failed before)
     bool hayModelo = false;           // the file gave at least one node
@@ -21,7 +23,8 @@ struct ResultadoAnalisis {
 // nothing unless the file asks for modes); for a model with errors of input,
 // funcionSinResolver in place of funcionSolve, and no modes. Standard output
 // receives exactly what they print; the same lines are kept in the result.
-void leerYResolver();
+// entrega goes to funcionSolve.
+void leerYResolver(EntregaResultados entrega = EntregaResultados::completa);
 
 // The outcome of the last leerYResolver.
 const ResultadoAnalisis& getResultadoAnalisis();

@@ -12,12 +12,14 @@
 
 #include "analisis/ensamblaje.h"
 #include "analisis/factorizacion.h"
+#include "analisis/funcionSolve.h"
 
 // What one run hands from step to step. The structure tables themselves are
 // the globals of analisis/tablasEstructura.h.
 struct SistemaEstructura {
     int n = 0;   // DOFs: six per node
     int nc = 0;  // load combinations
+    EntregaResultados entrega = EntregaResultados::completa;
     BarrasAnalizadas barras;
     // Truss joints that a moment leaves free: causes for the report of a
     // structure that cannot be solved.
@@ -31,7 +33,8 @@ struct SistemaEstructura {
 
 // Assembly of the structure tables from the model (springs included), the
 // rotations of truss joints held, and supports by partitioning: fills S and
-// B, B with what the imposed displacements do to the free DOFs.
+// B, B with what the imposed displacements do to the free DOFs. With a
+// deferred hand-over the members do not keep their equivalent loads.
 void ensamblarYParticionar(SistemaEstructura& s);
 
 // Supports by partitioning the structure tables as they stand (springs in
@@ -42,10 +45,11 @@ void particionarRigidez(SistemaEstructura& s);
 // saying why, when the structure cannot carry its loads.
 bool factorizarRigidez(SistemaEstructura& s);
 
-// X for every combination at once. False, after saying why, when it is not finite.
+// X for every combination at once; B is dropped once spent. False, after
+// saying why, when X is not finite.
 bool resolverCombinaciones(SistemaEstructura& s);
 
 // Displacements (the imposed ones at the held DOFs) and reactions (spring
-// forces included) into the structure tables and to the nodes and members;
-// all zero when the run did not solve.
-void entregarResultados(const SistemaEstructura& s, bool resuelto);
+// forces included) into the structure tables, X spent, and to the nodes and
+// members unless the hand-over is deferred; all zero when the run did not solve.
+void entregarResultados(SistemaEstructura& s, bool resuelto);

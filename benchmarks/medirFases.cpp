@@ -77,16 +77,21 @@ int main(int argc, char** argv) {
     funcionLeerArchivo();
     cronometro.fase("lectura");
 
+    // The envelopes alone take the members' results one member at a time, as
+    // velmora3d --tablas envolventes does.
+    const bool soloEnvolventes = argc > 3 && std::string(argv[3]) == "envolventes";
+    const EntregaResultados entrega = entregaSegunModelo(
+        soloEnvolventes ? EntregaResultados::diferida : EntregaResultados::completa);
     const auto fase = [&](PasoAnalisis paso) { cronometro.fase(nombrePaso(paso)); };
     const ResumenAnalisis resumen =
-        segundoOrden ? analisisSegundoOrden(fase) : analisisLineal(fase);
+        segundoOrden ? analisisSegundoOrden(fase) : analisisLineal(fase, entrega);
 
     if (argc > 2) {
         std::filesystem::create_directories(argv[2]);
         // Every table needs the envelopes: they set the scales of the residue.
-        const EnvolventesModelo envolventes = calcularEnvolventes();
+        const EnvolventesModelo envolventes = calcularEnvolventes(entrega);
         const std::vector<EscalasResultados> escalas = escalasCombinaciones(envolventes.barras);
-        if (argc > 3 && std::string(argv[3]) == "envolventes")
+        if (soloEnvolventes)
             escribirEnvolventes(argv[2], envolventes, escalas);
         else
             escribirTablas(argv[2], estacionesPorBarra, escalas);

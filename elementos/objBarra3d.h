@@ -154,6 +154,17 @@ public:
     // --- end forces and internal-force functions ---
     // U: the structure displacement table, one row per DOF, one column per combination.
     void setDesplazamientos(const Eigen::MatrixXd& U);
+    // Whether U has rows for the member's twelve DOFs: after an analysis, whether
+    // the member entered it.
+    bool gdlDentroDe(const Eigen::MatrixXd& U) const;
+    // Whether the member holds the results of a setDesplazamientos.
+    bool tieneResultados() const { return hecho(estCurvas); }
+    // Drops what the member forms per combination: equivalent loads, end
+    // displacements and forces, elastic curves (the combined loads stay). The
+    // equivalent loads are formed again on request, the rest by the next
+    // setDesplazamientos. With hundreds of combinations these tables are most of
+    // a model's memory; the batch envelopes keep them for one member at a time.
+    void liberarCombinaciones();
     void calcConstantesY();
     void calcConstantesZ();
     Eigen::MatrixXd getFuerzasExtremos();
@@ -256,7 +267,6 @@ private:
     // results (zeros, no zero-shear point) instead of reading past the tables.
     bool comboValido(int j) const;
     double cargaCombo(int j, int columna) const;
-    bool gdlDentroDe(const Eigen::MatrixXd& U) const;
     bool curvaCalculada(int j) const;
     curvaElastica curvaY(int j) const;
     curvaElastica curvaZ(int j) const;

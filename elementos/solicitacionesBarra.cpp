@@ -54,6 +54,19 @@ void objBarra3d::setDesplazamientos(const Eigen::MatrixXd& U) {
     marcar(estCurvas);
 }
 
+// Back to the state before the loads were formed and the member took any
+// displacements: every later request starts afresh.
+void objBarra3d::liberarCombinaciones() {
+    for (Eigen::MatrixXd* m : {&cargasEquivLocales, &cargasEquivGlobales, &cargasEquivSinLiberar,
+                               &liberadosPorCarga, &desplazLocales, &fuerzasExtremos})
+        *m = Eigen::MatrixXd();
+    for (Eigen::VectorXd* v :
+         {&aY, &q1Y, &c1Y, &c2Y, &c3Y, &c4Y, &aZ, &q1Z, &c1Z, &c2Z, &c3Z, &c4Z})
+        *v = Eigen::VectorXd();
+    for (Estado e : {estCargasEquivLocales, estCargasEquivGlobales, estFuerzasExtremos, estCurvas})
+        flag[e] = 0;
+}
+
 // x-y plane: deflection v, slope dv/dx = thz, stiffness E Iz.
 void objBarra3d::calcConstantesY() {
     const Eigen::Index nc = desplazLocales.cols();

@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
 
     nombreArchivo = argc > 1 ? argv[1] : "ingresoDatos.txt";
     limpiarConsola();
-    leerYResolver();
+    leerYResolver(op.lotes ? entregaResultados(op.resultados) : EntregaResultados::completa);
     if (op.lotes) {
         return funcionResultados(op.resultados, getResultadoAnalisis().admitido);
     }

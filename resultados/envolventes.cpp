@@ -5,7 +5,9 @@
 #include <functional>
 #include <thread>
 
+#include "analisis/entrega.h"
 #include "analisis/segundoOrden.h"
+#include "analisis/tablasEstructura.h"
 #include "modelo/globales.h"
 
 namespace {
@@ -26,11 +28,14 @@ MayorSolicitacion mayorDe(const Extremos& e, int barraUsuario) {
 using MayoresPorCombo = std::vector<std::array<MayorSolicitacion, 6>>;
 
 // Members desde to hasta (internal indices): their envelopes, and the largest
-// of each internal force per combination among them.
-void envolverBarras(std::size_t desde, std::size_t hasta,
+// of each internal force per combination among them. After a deferred
+// hand-over each member holds its results only while it is taken in.
+void envolverBarras(std::size_t desde, std::size_t hasta, EntregaResultados entrega,
                     std::vector<std::array<Envolvente, 6>>& porBarra, MayoresPorCombo& mayores) {
+    const bool diferida = entrega == EntregaResultados::diferida;
     for (std::size_t m = desde; m < hasta; ++m) {
         objBarra3d& b = barra[m];
+        if (diferida) entregarBarra(b, u);
         for (int j = 0; j < noCombos; ++j) {
             if (!combinacionConResultados(j)) continue;  // buckled in second order: no rows
             for (std::size_t k = 0; k < esfuerzosEnvolvente.size(); ++k) {
@@ -40,15 +45,17 @@ void envolverBarras(std::size_t desde, std::size_t hasta,
                                 mayorDe(e, b.getNoBarraUsuario()));
             }
         }
+        if (diferida) b.liberarCombinaciones();
     }
 }
 
 // The members in one block per processor: a member's extremes depend on the
-// member alone (its end forces are formed inside it on first request), and
-// with hundreds of combinations they are most of the batch mode's writing.
+// member alone (its end forces are formed inside it on first request, and
+// after a deferred hand-over the member takes its results inside its block),
+// and with hundreds of combinations they are most of the batch mode's work.
 // The blocks are merged in member order, so the result is the one a single
 // pass would give, ties included.
-EnvolventesBarras envolventesBarras() {
+EnvolventesBarras envolventesBarras(EntregaResultados entrega) {
     EnvolventesBarras r;
     r.porBarra.resize(barra.size());
     const std::size_t bloques = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
@@ -60,7 +67,7 @@ EnvolventesBarras envolventesBarras() {
     for (std::size_t h = 0; h < bloques; ++h) {
         const std::size_t desde = std::min(h * porBloque, barra.size());
         const std::size_t hasta = std::min(desde + porBloque, barra.size());
-        hilos.emplace_back(envolverBarras, desde, hasta, std::ref(r.porBarra),
+        hilos.emplace_back(envolverBarras, desde, hasta, entrega, std::ref(r.porBarra),
                            std::ref(mayores[h]));
     }
     for (std::thread& h : hilos) h.join();
@@ -72,17 +79,26 @@ EnvolventesBarras envolventesBarras() {
     return r;
 }
 
+// The six values of a node (internal order k) in column j of a structure
+// table: what the node receives from it, zeros where the table has no such
+// row or column (as a node reads a column it does not hold).
+std::array<double, 6> delNudo(const Eigen::MatrixXd& tabla, std::size_t k, int j) {
+    std::array<double, 6> v{};
+    const Eigen::Index fila = 6 * static_cast<Eigen::Index>(k);
+    if (j >= tabla.cols() || fila + 6 > tabla.rows()) return v;
+    for (Eigen::Index i = 0; i < 6; ++i) v[static_cast<std::size_t>(i)] = tabla(fila + i, j);
+    return v;
+}
+
 std::vector<EnvolventeNudo> envolventesNudos() {
     std::vector<EnvolventeNudo> r(nudo.size());
     for (std::size_t k = 0; k < nudo.size(); ++k) {
-        const objNudo3d& n = nudo[k];
         Envolvente traslacion, giro;
         for (int j = 0; j < noCombos; ++j) {
             if (!combinacionConResultados(j)) continue;  // buckled in second order: no rows
-            traslacion.incluir(std::hypot(n.getDesplazamientoX(j), n.getDesplazamientoY(j),
-                                          n.getDesplazamientoZ(j)),
-                               j);
-            giro.incluir(std::hypot(n.getGiroX(j), n.getGiroY(j), n.getGiroZ(j)), j);
+            const std::array<double, 6> d = delNudo(u, k, j);
+            traslacion.incluir(std::hypot(d[0], d[1], d[2]), j);
+            giro.incluir(std::hypot(d[3], d[4], d[5]), j);
         }
         r[k] = {traslacion.max, giro.max};
     }
@@ -92,12 +108,9 @@ std::vector<EnvolventeNudo> envolventesNudos() {
 std::vector<std::array<Envolvente, 6>> envolventesReacciones() {
     std::vector<std::array<Envolvente, 6>> r(nudo.size());
     for (std::size_t k = 0; k < nudo.size(); ++k) {
-        const objNudo3d& n = nudo[k];
         for (int j = 0; j < noCombos; ++j) {
             if (!combinacionConResultados(j)) continue;  // buckled in second order: no rows
-            const double componentes[6] = {n.getReaccionRx(j), n.getReaccionRy(j),
-                                           n.getReaccionRz(j), n.getReaccionMx(j),
-                                           n.getReaccionMy(j), n.getReaccionMz(j)};
+            const std::array<double, 6> componentes = delNudo(reacciones, k, j);
             for (std::size_t c = 0; c < 6; ++c) r[k][c].incluir(componentes[c], j);
         }
     }
@@ -123,6 +136,6 @@ void Envolvente::incluir(const Extremos& e, int combo) {
     if (min.combo < 0 || e.min < min.valor) min = {e.min, e.xMin, combo};
 }
 
-EnvolventesModelo calcularEnvolventes() {
-    return {envolventesBarras(), envolventesNudos(), envolventesReacciones()};
+EnvolventesModelo calcularEnvolventes(EntregaResultados entrega) {
+    return {envolventesBarras(entrega), envolventesNudos(), envolventesReacciones()};
 }

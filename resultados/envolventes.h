@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "analisis/funcionSolve.h"
 #include "elementos/esfuerzos.h"
 
 // The internal forces in the order of the envelope table.
@@ -59,5 +60,8 @@ struct EnvolventesModelo {
     std::vector<std::array<Envolvente, 6>> reacciones;
 };
 
-// From the results the solver handed to the nodes and members.
-EnvolventesModelo calcularEnvolventes();
+// From the solved model: the nodes' rows of the structure tables u and
+// reacciones, and the members' own results. After a deferred hand-over
+// (entrega) each member is given its results in turn and drops them before the
+// next one, on each processor; the envelopes are the same as after a full one.
+EnvolventesModelo calcularEnvolventes(EntregaResultados entrega = EntregaResultados::completa);

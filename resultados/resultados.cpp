@@ -79,8 +79,8 @@ struct ResultadosDeCargas {
     std::vector<EscalasResultados> escalas;
 };
 
-ResultadosDeCargas resultadosDeCargas() {
-    ResultadosDeCargas r{calcularEnvolventes(), {}};
+ResultadosDeCargas resultadosDeCargas(EntregaResultados entrega) {
+    ResultadosDeCargas r{calcularEnvolventes(entrega), {}};
     r.escalas = escalasCombinaciones(r.envolventes.barras);
     return r;
 }
@@ -151,6 +151,12 @@ int salidaSegunAnalisis(bool estatica, bool modal) {
 
 }  // namespace
 
+EntregaResultados entregaResultados(const OpcionesResultados& op) {
+    const bool cadaCombinacion =
+        op.tablas == TablasResultados::completas || op.informe || !op.vtk.empty();
+    return cadaCombinacion ? EntregaResultados::completa : EntregaResultados::diferida;
+}
+
 int funcionResultados(const OpcionesResultados& op, bool modeloAdmitido) {
     const int estado = revisarModelo(modeloAdmitido);
     if (estado != salidaCorrecta) return estado;
@@ -167,7 +173,7 @@ int funcionResultados(const OpcionesResultados& op, bool modeloAdmitido) {
     if (!crearCarpeta(op.carpeta)) return salidaSinEscritura;
 
     std::optional<ResultadosDeCargas> cargas;
-    if (estatica) cargas = resultadosDeCargas();
+    if (estatica) cargas = resultadosDeCargas(entregaSegunModelo(entregaResultados(op)));
     if (cargas && !escribirResultadosDeCargas(op, *cargas)) return salidaSinEscritura;
     if (modal && !escribirResultadosModales(op)) return salidaSinEscritura;
     if (cargas) imprimirResumenDeCargas(op, *cargas);

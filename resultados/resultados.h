@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "analisis/funcionSolve.h"
 #include "resultados/tablasResultados.h"
 
 // Which tables go into the results folder.
@@ -20,6 +21,12 @@ struct OpcionesResultados {
     bool informe = false;  // informe.html in the folder
     std::string vtk;       // path of the ParaView file; empty for none
 };
+
+// The hand-over of results the options need from funcionSolve: deferred when
+// only the envelopes and the summary are formed, which take the members one at
+// a time; the full tables, the report and the ParaView file read every
+// member's combinations.
+EntregaResultados entregaResultados(const OpcionesResultados& opciones);
 
 // Writes what the options ask for into the folder (created if missing) and
 // prints the summary. Returns the program's exit status. modeloAdmitido: the
