@@ -3,7 +3,6 @@
 // and My, Mz cubic piece by piece: each extreme lies at an end, on either side
 // of a point load, or where the derivative (the load, or the shear for a
 // moment) vanishes inside a piece.
-#include <functional>
 #include <vector>
 
 #include "elementos/objBarra3d.h"
@@ -15,7 +14,8 @@ struct Punto {
     Lado lado;
 };
 
-Extremos extremosEn(const std::vector<Punto>& puntos, const std::function<double(Punto)>& f) {
+template <typename Funcion>
+Extremos extremosEn(const std::vector<Punto>& puntos, Funcion f) {
     Extremos e;
     bool primero = true;
     for (const Punto& p : puntos) {
@@ -32,7 +32,8 @@ Extremos extremosEn(const std::vector<Punto>& puntos, const std::function<double
 // Zeros of the derivative inside each piece, from its Taylor polynomial at the
 // start of the piece: for N and the shears the load (dN/dx = -px, dV/dx = q),
 // for the moments the shear. The torque changes only at its point loads.
-std::vector<double> objBarra3d::cerosDeLaDerivada(int j, Esfuerzo e) const {
+std::vector<double> objBarra3d::cerosDeLaDerivada(int j, Esfuerzo e,
+                                                  const curvaElastica& plano) const {
     std::vector<double> ceros;
     if (e == Esfuerzo::T) return ceros;
     curvaElastica c;  // for N, only the axial load: px1 + (px2 - px1) x / L and its span loads
@@ -41,7 +42,7 @@ std::vector<double> objBarra3d::cerosDeLaDerivada(int j, Esfuerzo e) const {
         c.a = longitud == 0 ? 0 : (cargaCombo(j, 1) - c.q1) / longitud;
         c.tramo = tramoSegun(j, Componente::axial);
     } else {
-        c = e == Esfuerzo::Vy || e == Esfuerzo::My ? curvaY(j) : curvaZ(j);
+        c = plano;
     }
     const bool momento = e == Esfuerzo::My || e == Esfuerzo::Mz;
     const std::vector<double> q = quiebresBarra(longitud, c.tramo.posiciones());
@@ -55,12 +56,25 @@ std::vector<double> objBarra3d::cerosDeLaDerivada(int j, Esfuerzo e) const {
     return ceros;
 }
 
+// Called for every member, combination and internal force of the envelopes:
+// the points are gathered in one allocation, and a shear or a moment is read
+// on its plane's curve, formed once.
 Extremos objBarra3d::getExtremos(int j, Esfuerzo e) {
-    std::vector<Punto> puntos{{0.0, Lado::antes}, {longitud, Lado::despues}};
-    for (const double a : puntosDeCarga(j)) {
+    const bool enUnPlano = e != Esfuerzo::N && e != Esfuerzo::T;
+    const curvaElastica plano = enUnPlano ? curvaDelPlano(j, e) : curvaElastica();
+    const std::vector<double> cargas = puntosDeCarga(j);
+    const std::vector<double> ceros = cerosDeLaDerivada(j, e, plano);
+    std::vector<Punto> puntos;
+    puntos.reserve(2 + 2 * cargas.size() + ceros.size());
+    puntos.push_back({0.0, Lado::antes});
+    puntos.push_back({longitud, Lado::despues});
+    for (const double a : cargas) {
         puntos.push_back({a, Lado::antes});
         puntos.push_back({a, Lado::despues});
     }
-    for (const double x : cerosDeLaDerivada(j, e)) puntos.push_back({x, Lado::despues});
+    for (const double x : ceros) puntos.push_back({x, Lado::despues});
+    if (enUnPlano)
+        return extremosEn(puntos,
+                          [&](Punto p) { return solicitacionEnCurva(plano, e, p.x, p.lado); });
     return extremosEn(puntos, [&](Punto p) { return getSolicitacion(j, e, p.x, p.lado); });
 }

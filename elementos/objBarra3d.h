@@ -270,6 +270,9 @@ private:
     bool curvaCalculada(int j) const;
     curvaElastica curvaY(int j) const;
     curvaElastica curvaZ(int j) const;
+    // The curve of the bending plane of a shear or a moment: x-y for Vy and
+    // My, x-z for Vz and Mz.
+    curvaElastica curvaDelPlano(int j, Esfuerzo e) const;
     // Span loads of combination j feeding one internal force, and the moment
     // that holds the member straight against its temperature gradient in a
     // bending plane; empty and 0, at the cost of one test, for a member
@@ -286,8 +289,9 @@ private:
     // diagrams (n regular ones and a pair at each of those positions).
     std::vector<double> puntosDeCarga(int j) const;
     std::vector<EstacionBarra> estaciones(int j, int n) const;
-    // Where the derivative of an internal force vanishes, piece by piece.
-    std::vector<double> cerosDeLaDerivada(int j, Esfuerzo e) const;
+    // Where the derivative of an internal force vanishes, piece by piece; for
+    // a shear or a moment, on its plane's curve (curvaDelPlano).
+    std::vector<double> cerosDeLaDerivada(int j, Esfuerzo e, const curvaElastica& plano) const;
     // Adds the span loads' equivalent nodal loads to a 12 x nc table.
     void sumarEquivalentesTramo(Eigen::MatrixXd& equivalentes) const;
     // EI / (G As) of each plane, 0 without shear deformation.

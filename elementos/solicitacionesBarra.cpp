@@ -127,6 +127,10 @@ curvaElastica objBarra3d::curvaZ(int j) const {
     return c;
 }
 
+curvaElastica objBarra3d::curvaDelPlano(int j, Esfuerzo e) const {
+    return e == Esfuerzo::Vy || e == Esfuerzo::My ? curvaY(j) : curvaZ(j);
+}
+
 // Forces and moments that the nodes exert on the member ends, local axes.
 Eigen::MatrixXd objBarra3d::getFuerzasExtremos() {
     if (!hecho(estFuerzasExtremos)) {
@@ -170,10 +174,10 @@ double objBarra3d::getSolicitacion(int j, Esfuerzo e, double x, Lado lado) {
             if (cargasTramo.vacia()) return T;
             return T - tramoSegun(j, Componente::torsion).integral(1, x, lado);
         }
-        case Esfuerzo::Vy: return curvaY(j).cortante(x, lado);
-        case Esfuerzo::My: return curvaY(j).momento(x, lado);
-        case Esfuerzo::Vz: return curvaZ(j).cortante(x, lado);
-        case Esfuerzo::Mz: return curvaZ(j).momento(x, lado);
+        case Esfuerzo::Vy:
+        case Esfuerzo::My:
+        case Esfuerzo::Vz:
+        case Esfuerzo::Mz: return solicitacionEnCurva(curvaDelPlano(j, e), e, x, lado);
     }
     return 0.0;
 }
