@@ -9,21 +9,27 @@
 
 namespace {
 
-struct Punto {
-    double x;
-    Lado lado;
-};
-
+// The largest and smallest value of f(x, lado) over the ends, both sides of
+// every point load and the zeros of the derivative, in that order: on a tie
+// the point met first stays.
 template <typename Funcion>
-Extremos extremosEn(const std::vector<Punto>& puntos, Funcion f) {
+Extremos extremosEn(double L, const std::vector<double>& cargas, const std::vector<double>& ceros,
+                    Funcion f) {
     Extremos e;
     bool primero = true;
-    for (const Punto& p : puntos) {
-        const double v = f(p);
-        if (primero || v > e.max) e.max = v, e.xMax = p.x;
-        if (primero || v < e.min) e.min = v, e.xMin = p.x;
+    const auto considerar = [&](double x, Lado lado) {
+        const double v = f(x, lado);
+        if (primero || v > e.max) e.max = v, e.xMax = x;
+        if (primero || v < e.min) e.min = v, e.xMin = x;
         primero = false;
+    };
+    considerar(0.0, Lado::antes);
+    considerar(L, Lado::despues);
+    for (const double a : cargas) {
+        considerar(a, Lado::antes);
+        considerar(a, Lado::despues);
     }
+    for (const double x : ceros) considerar(x, Lado::despues);
     return e;
 }
 
@@ -36,14 +42,13 @@ std::vector<double> objBarra3d::cerosDeLaDerivada(int j, Esfuerzo e,
                                                   const curvaElastica& plano) const {
     std::vector<double> ceros;
     if (e == Esfuerzo::T) return ceros;
-    curvaElastica c;  // for N, only the axial load: px1 + (px2 - px1) x / L and its span loads
+    curvaElastica axial;  // only the axial load: px1 + (px2 - px1) x / L and its span loads
     if (e == Esfuerzo::N) {
-        c.q1 = cargaCombo(j, 0);
-        c.a = longitud == 0 ? 0 : (cargaCombo(j, 1) - c.q1) / longitud;
-        c.tramo = tramoSegun(j, Componente::axial);
-    } else {
-        c = plano;
+        axial.q1 = cargaCombo(j, 0);
+        axial.a = longitud == 0 ? 0 : (cargaCombo(j, 1) - axial.q1) / longitud;
+        axial.tramo = tramoSegun(j, Componente::axial);
     }
+    const curvaElastica& c = e == Esfuerzo::N ? axial : plano;
     const bool momento = e == Esfuerzo::My || e == Esfuerzo::Mz;
     const std::vector<double> q = quiebresBarra(longitud, c.tramo.posiciones());
     for (std::size_t i = 0; i + 1 < q.size(); ++i) {
@@ -57,24 +62,17 @@ std::vector<double> objBarra3d::cerosDeLaDerivada(int j, Esfuerzo e,
 }
 
 // Called for every member, combination and internal force of the envelopes:
-// the points are gathered in one allocation, and a shear or a moment is read
+// the points are taken in turn, not stored, and a shear or a moment is read
 // on its plane's curve, formed once.
 Extremos objBarra3d::getExtremos(int j, Esfuerzo e) {
     const bool enUnPlano = e != Esfuerzo::N && e != Esfuerzo::T;
     const curvaElastica plano = enUnPlano ? curvaDelPlano(j, e) : curvaElastica();
     const std::vector<double> cargas = puntosDeCarga(j);
     const std::vector<double> ceros = cerosDeLaDerivada(j, e, plano);
-    std::vector<Punto> puntos;
-    puntos.reserve(2 + 2 * cargas.size() + ceros.size());
-    puntos.push_back({0.0, Lado::antes});
-    puntos.push_back({longitud, Lado::despues});
-    for (const double a : cargas) {
-        puntos.push_back({a, Lado::antes});
-        puntos.push_back({a, Lado::despues});
-    }
-    for (const double x : ceros) puntos.push_back({x, Lado::despues});
     if (enUnPlano)
-        return extremosEn(puntos,
-                          [&](Punto p) { return solicitacionEnCurva(plano, e, p.x, p.lado); });
-    return extremosEn(puntos, [&](Punto p) { return getSolicitacion(j, e, p.x, p.lado); });
+        return extremosEn(longitud, cargas, ceros, [&](double x, Lado lado) {
+            return solicitacionEnCurva(plano, e, x, lado);
+        });
+    return extremosEn(longitud, cargas, ceros,
+                      [&](double x, Lado lado) { return getSolicitacion(j, e, x, lado); });
 }
