@@ -97,11 +97,13 @@ Eigen::MatrixXd ensamblarCargasNudos(int n, int nc) {
     return P;
 }
 
-Eigen::MatrixXd ensamblarCargasBarras(int n, int nc, const std::vector<int>& utilizables) {
+Eigen::MatrixXd ensamblarCargasBarras(int n, int nc, const std::vector<int>& utilizables,
+                                      bool conservarEnBarras) {
     Eigen::MatrixXd F = Eigen::MatrixXd::Zero(n, nc);
     for (int indice : utilizables) {
         objBarra3d& b = barraInterna(indice);
         const Eigen::MatrixXd E = b.getCargasEquivalentesGlobales();
+        if (!conservarEnBarras) b.liberarCombinaciones();
         if (E.cols() != nc) {
             avisar(nombreArchivo, "la barra " + std::to_string(b.getNoBarraUsuario()) + " tiene " +
                    std::to_string(E.cols()) + " combinaciones y el modelo " + std::to_string(nc) +
@@ -125,13 +127,13 @@ Eigen::VectorXi copiarApoyos(int n) {
     return r;
 }
 
-BarrasAnalizadas ensamblarEstructura(int n, int nc) {
+BarrasAnalizadas ensamblarEstructura(int n, int nc, bool conservarEnBarras) {
     BarrasAnalizadas barras;
     barras.utilizables = seleccionarBarras(n / 6);
     Eigen::SparseMatrix<double> K = ensamblarRigidez(n, barras);
     kEstructura.swap(K);  // Eigen's sparse matrices copy on assignment
     pEstructura = ensamblarCargasNudos(n, nc);
-    fEstructura = ensamblarCargasBarras(n, nc, barras.utilizables);
+    fEstructura = ensamblarCargasBarras(n, nc, barras.utilizables, conservarEnBarras);
     restriccionesEstructura = copiarApoyos(n);
     return barras;
 }

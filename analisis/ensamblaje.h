@@ -44,13 +44,18 @@ Eigen::SparseMatrix<double> ensamblarRigidez(int n, const std::vector<int>& barr
 Eigen::MatrixXd ensamblarCargasNudos(int n, int nc);
 
 // n x nc equivalent nodal loads of the member loads, global axes, with the sign
-// of applied loads; adjacent members add into the same rows.
-Eigen::MatrixXd ensamblarCargasBarras(int n, int nc, const std::vector<int>& utilizables);
+// of applied loads; adjacent members add into the same rows. Without
+// conservarEnBarras each member drops its own tables of them once added
+// (objBarra3d::liberarCombinaciones), to form them again when it is given its
+// results.
+Eigen::MatrixXd ensamblarCargasBarras(int n, int nc, const std::vector<int>& utilizables,
+                                      bool conservarEnBarras = true);
 
 // Support code of every DOF, copied from the nodes.
 Eigen::VectorXi copiarApoyos(int n);
 
 // Fills the structure tables (kEstructura, pEstructura, fEstructura,
-// restriccionesEstructura) for n DOFs and nc combinations; returns the members that entered and those whose stiffness
-// could not be used.
-BarrasAnalizadas ensamblarEstructura(int n, int nc);
+// restriccionesEstructura) for n DOFs and nc combinations; returns the members
+// that entered and those whose stiffness could not be used. conservarEnBarras
+// as for ensamblarCargasBarras.
+BarrasAnalizadas ensamblarEstructura(int n, int nc, bool conservarEnBarras = true);

@@ -16,3 +16,9 @@ void entregarReacciones(const Eigen::MatrixXd& R) {
         nd.setReacciones(R);
     }
 }
+
+void entregarBarra(objBarra3d& b, const Eigen::MatrixXd& U) {
+    if (!b.gdlDentroDe(U)) return;
+    b.getCargasEquivalentesLocales();
+    b.setDesplazamientos(U);
+}

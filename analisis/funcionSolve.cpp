@@ -36,19 +36,22 @@ bool resolverPrimerOrden(SistemaEstructura& s, const std::vector<Combinacion>& c
 }
 
 ResumenAnalisis analisisLineal(const ModeloLeido& modelo,
-                               const std::function<void(PasoAnalisis)>& trasPaso) {
+                               const std::function<void(PasoAnalisis)>& trasPaso,
+                               EntregaResultados entrega) {
     SistemaEstructura s;
+    s.entrega = entrega;
     const bool resuelto = resolverPrimerOrden(s, modelo.combinaciones, trasPaso);
+    s.factorizacion.reset();  // not needed by the hand-over: its memory is free for the results
     entregarResultados(s, resuelto);
     pasoTerminado(trasPaso, PasoAnalisis::entrega);
-    return {resuelto, s.libres.size(), s.S.nonZeros(), {}};
+    return {resuelto, s.libres.size(), s.S.nonZeros(), {}, entrega};
 }
 
-ResumenAnalisis funcionSolve(const ModeloLeido& modelo) {
+ResumenAnalisis funcionSolve(const ModeloLeido& modelo, EntregaResultados pedida) {
     Progreso progreso("velmora3d");
     const auto etapa = [&](PasoAnalisis paso) { progreso.etapa(nombrePaso(paso)); };
     return modelo.segundoOrden ? analisisSegundoOrden(modelo, etapa)
-                               : analisisLineal(modelo, etapa);
+                               : analisisLineal(modelo, etapa, pedida);
 }
 
 ResumenAnalisis funcionSinResolver() {

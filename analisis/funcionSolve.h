@@ -14,8 +14,12 @@ struct SistemaEstructura;
 // A structure that cannot be solved (reduced stiffness not positive definite,
 // results not finite) is reported on standard output with its likely causes;
 // every node and member then receives zero displacements and reactions, so
-// the viewer still opens.
-ResumenAnalisis funcionSolve(const ModeloLeido& modelo);
+// the viewer still opens (with a deferred hand-over, the tables are zero).
+// The hand-over asked for (resumenAnalisis.h) is the one made in first order;
+// second order iterates each combination with its members' own stiffness and
+// always hands everything over. The summary says which was made.
+ResumenAnalisis funcionSolve(const ModeloLeido& modelo,
+                             EntregaResultados pedida = EntregaResultados::completa);
 
 // In place of funcionSolve for a model the loader refused: nothing is
 // assembled or solved; every node and member receives zero displacements and
@@ -32,7 +36,8 @@ const char* nombrePaso(PasoAnalisis paso);
 // The sequence funcionSolve runs. trasPaso, when given, is called after each
 // step, so that a caller (the benchmark) can time the program's own steps.
 ResumenAnalisis analisisLineal(const ModeloLeido& modelo,
-                               const std::function<void(PasoAnalisis)>& trasPaso = {});
+                               const std::function<void(PasoAnalisis)>& trasPaso = {},
+                               EntregaResultados entrega = EntregaResultados::completa);
 
 // The first-order steps both analyses start with: assembly, factorisation and
 // the solve of every combination into s, trasPaso called after each. Whether

@@ -65,12 +65,12 @@ bool esProgreso(const std::string& linea) {
 
 }  // namespace
 
-ResultadoAnalisis leerYResolver() {
+ResultadoAnalisis leerYResolver(EntregaResultados entrega) {
     CopiaDeSalida copia(std::cout);
     ResultadoAnalisis r;
     r.modelo = funcionLeerArchivo();
     if (r.modelo.resolvible()) {
-        r.estatico = funcionSolve(r.modelo);
+        r.estatico = funcionSolve(r.modelo, entrega);
         if (r.estatico.valida) anotarDesplazamientosGrandes(u, r.modelo.combinaciones);
     } else {
         r.estatico = funcionSinResolver();

@@ -15,7 +15,8 @@
 // nothing unless the file asks for modes); for a model with errors of input,
 // funcionSinResolver in place of funcionSolve, and no modes. Standard output
 // receives exactly what they print; the same lines are kept in the result.
-ResultadoAnalisis leerYResolver();
+// entrega goes to funcionSolve.
+ResultadoAnalisis leerYResolver(EntregaResultados entrega = EntregaResultados::completa);
 
 // Whether the last analysis left something the window must report.
 bool analisisFallido(const ResultadoAnalisis& r);

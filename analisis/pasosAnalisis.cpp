@@ -38,7 +38,7 @@ void particionarRigidez(SistemaEstructura& s) {
 }
 
 void ensamblarYParticionar(SistemaEstructura& s, const std::vector<Combinacion>& combinaciones) {
-    s.barras = ensamblarEstructura(s.n, s.nc);
+    s.barras = ensamblarEstructura(s.n, s.nc, s.entrega == EntregaResultados::completa);
     s.resortes = copiarResortes(s.n, restriccionesEstructura);
     sumarResortes(kEstructura, s.resortes);
     s.articulacionesConMomento = sujetarArticulaciones(s.barras.utilizables, combinaciones);
@@ -82,11 +82,12 @@ bool factorizarRigidez(SistemaEstructura& s) {
 }
 
 bool resolverCombinaciones(SistemaEstructura& s) {
-    s.X = Eigen::MatrixXd::Zero(s.S.rows(), s.B.cols());
     if (s.S.rows() == 0 || s.B.cols() == 0) {
+        s.X = Eigen::MatrixXd::Zero(s.S.rows(), s.B.cols());
         return true;  // nothing moves, or no combination to solve for
     }
     s.X = s.factorizacion->solve(s.B);
+    s.B = Eigen::MatrixXd();  // spent: with hundreds of combinations, as large as X
     if (!s.X.allFinite()) {
         informarSinSolucion("sus desplazamientos no son finitos.",
                             {"Revise los valores de las cargas y las propiedades de las barras"});
@@ -96,16 +97,18 @@ bool resolverCombinaciones(SistemaEstructura& s) {
     return true;
 }
 
-void entregarResultados(const SistemaEstructura& s, bool resuelto) {
+void entregarResultados(SistemaEstructura& s, bool resuelto) {
     if (resuelto) {
         u = expandir(s.X, s.libres, s.n);
         ponerDesplazamientosImpuestos(u, s.desplazamientosImpuestos, restriccionesEstructura);
     } else {
         u = Eigen::MatrixXd::Zero(s.n, s.nc);
     }
-    entregarDesplazamientos(u, s.barras.utilizables);
+    s.X = Eigen::MatrixXd();  // spent: u holds it
+    const bool completa = s.entrega == EntregaResultados::completa;
+    if (completa) entregarDesplazamientos(u, s.barras.utilizables);
     reacciones =
         resuelto ? calcularReacciones(kEstructura, u, pEstructura, fEstructura, s.resortes)
                  : Eigen::MatrixXd::Zero(s.n, s.nc);
-    entregarReacciones(reacciones);
+    if (completa) entregarReacciones(reacciones);
 }

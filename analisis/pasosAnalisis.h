@@ -12,6 +12,7 @@
 
 #include "analisis/ensamblaje.h"
 #include "analisis/factorizacion.h"
+#include "analisis/resumenAnalisis.h"
 #include "modelo/cargaCombos.h"
 
 // What one run hands from step to step. The structure tables themselves are
@@ -19,6 +20,7 @@
 struct SistemaEstructura {
     int n = 0;   // DOFs: six per node
     int nc = 0;  // load combinations
+    EntregaResultados entrega = EntregaResultados::completa;
     BarrasAnalizadas barras;
     // Truss joints that a moment leaves free: causes for the report of a
     // structure that cannot be solved.
@@ -37,7 +39,8 @@ struct SistemaEstructura {
 // kEstructura's diagonal, and kept in resortes), the
 // rotations of truss joints held, and supports by partitioning: fills S and
 // B, B with what the imposed displacements do to the free DOFs. The
-// combination table names the combinations in its messages.
+// combination table names the combinations in its messages. With a deferred
+// hand-over the members do not keep their equivalent loads.
 void ensamblarYParticionar(SistemaEstructura& s, const std::vector<Combinacion>& combinaciones);
 
 // Supports by partitioning the structure tables as they stand (springs in
@@ -48,10 +51,11 @@ void particionarRigidez(SistemaEstructura& s);
 // saying why, when the structure cannot carry its loads.
 bool factorizarRigidez(SistemaEstructura& s);
 
-// X for every combination at once. False, after saying why, when it is not finite.
+// X for every combination at once; B is dropped once spent. False, after
+// saying why, when X is not finite.
 bool resolverCombinaciones(SistemaEstructura& s);
 
 // Displacements (the imposed ones at the held DOFs) and reactions (spring
-// forces included) into the structure tables and to the nodes and members;
-// all zero when the run did not solve.
-void entregarResultados(const SistemaEstructura& s, bool resuelto);
+// forces included) into the structure tables, X spent, and to the nodes and
+// members unless the hand-over is deferred; all zero when the run did not solve.
+void entregarResultados(SistemaEstructura& s, bool resuelto);

@@ -14,6 +14,15 @@ struct CombinacionSegundoOrden {
     int factorizaciones = 0;  // of them, those that factored the stiffness again
 };
 
+// When the nodes and members receive their results. completa: every
+// combination at the end of the solve, as the window, the full tables, the
+// report and the ParaView file read them. diferida: the solve leaves them in
+// the structure tables (u, reacciones) alone, and no member keeps its
+// equivalent loads either; the batch envelopes (calcularEnvolventes) hand each
+// member its combinations in turn and drop them before the next, so that the
+// memory of hundreds of combinations is that of the structure tables.
+enum class EntregaResultados { completa, diferida };
+
 struct ResumenAnalisis {
     bool valida = false;          // the structure could be solved (a buckled combination leaves it true)
     std::size_t gdlLibres = 0;    // order of the reduced system
@@ -21,6 +30,7 @@ struct ResumenAnalisis {
     // One per combination after a second-order analysis; empty after a
     // first-order one.
     std::vector<CombinacionSegundoOrden> segundoOrden;
+    EntregaResultados entrega = EntregaResultados::completa;  // the hand-over made
 
     // Whether combination j has results: every one in first order, those that
     // converged in second order.

@@ -6,7 +6,8 @@
 #   bash benchmarks/medir.sh [CARPETA_DE_BUILD] [REPETICIONES] [TAMAÑOS...]
 # TAMAÑOS are among 1000 2000 5000 10000 20000 (all by default).
 # COMBINACIONES=300 gives the buildings that many combinations; TABLAS=envolventes
-# writes the envelope tables instead of those of every combination, and the
+# writes the envelope tables instead of those of every combination (the
+# members then take their results one at a time, as velmora3d does), and the
 # writing is then also shown as a share of the load and solve. SEGUNDO_ORDEN=1
 # solves the buildings in second order ("segundoOrden: 1"), its iteration
 # timed as the phase segundoOrden.

@@ -78,9 +78,15 @@ int main(int argc, char** argv) {
     analisis.modelo = funcionLeerArchivo();
     cronometro.fase("lectura");
 
+    // The envelopes alone take the members' results one member at a time, as
+    // velmora3d --tablas envolventes does.
+    const bool soloEnvolventes = argc > 3 && std::string(argv[3]) == "envolventes";
+    const EntregaResultados entrega =
+        soloEnvolventes ? EntregaResultados::diferida : EntregaResultados::completa;
     const auto fase = [&](PasoAnalisis paso) { cronometro.fase(nombrePaso(paso)); };
-    analisis.estatico = analisis.modelo.segundoOrden ? analisisSegundoOrden(analisis.modelo, fase)
-                                                     : analisisLineal(analisis.modelo, fase);
+    analisis.estatico = analisis.modelo.segundoOrden
+                            ? analisisSegundoOrden(analisis.modelo, fase)
+                            : analisisLineal(analisis.modelo, fase, entrega);
     const ResumenAnalisis& resumen = analisis.estatico;
 
     if (argc > 2) {
@@ -88,7 +94,7 @@ int main(int argc, char** argv) {
         // Every table needs the envelopes: they set the scales of the residue.
         const EnvolventesModelo envolventes = calcularEnvolventes(analisis);
         const std::vector<EscalasResultados> escalas = escalasCombinaciones(envolventes.barras);
-        if (argc > 3 && std::string(argv[3]) == "envolventes")
+        if (soloEnvolventes)
             escribirEnvolventes(argv[2], analisis, envolventes, escalas);
         else
             escribirTablas(argv[2], analisis, estacionesPorBarra, escalas);

@@ -84,6 +84,11 @@ struct curvaElastica : CoeficientesCurva {
     }
 };
 
+// The shear (Vy, Vz) or the moment (My, Mz) of a plane's curve at x.
+inline double solicitacionEnCurva(const curvaElastica& c, Esfuerzo e, double x, Lado lado) {
+    return e == Esfuerzo::Vy || e == Esfuerzo::Vz ? c.cortante(x, lado) : c.momento(x, lado);
+}
+
 // The curve of a member of length L and stiffness EI under the load q1..q2,
 // the span loads `tramo` and the gradient's momentoTermico, whose ends take
 // the deflections w1, w2 and the slopes dw1, dw2.

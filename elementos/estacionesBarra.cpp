@@ -41,6 +41,7 @@ std::vector<EstacionBarra> estacionesBarra(double L, int n, std::vector<double> 
 }
 
 std::vector<double> quiebresBarra(double L, std::vector<double> posiciones) {
+    posiciones.reserve(posiciones.size() + 2);
     posiciones.push_back(0);
     posiciones.push_back(L);
     return ordenadas(L, std::move(posiciones));

@@ -155,6 +155,17 @@ public:
     // --- end forces and internal-force functions ---
     // U: the structure displacement table, one row per DOF, one column per combination.
     void setDesplazamientos(const Eigen::MatrixXd& U);
+    // Whether U has rows for the member's twelve DOFs: after an analysis, whether
+    // the member entered it.
+    bool gdlDentroDe(const Eigen::MatrixXd& U) const;
+    // Whether the member holds the results of a setDesplazamientos.
+    bool tieneResultados() const { return hecho(estCurvas); }
+    // Drops what the member forms per combination: equivalent loads, end
+    // displacements and forces, elastic curves (the combined loads stay). The
+    // equivalent loads are formed again on request, the rest by the next
+    // setDesplazamientos. With hundreds of combinations these tables are most of
+    // a model's memory; the batch envelopes keep them for one member at a time.
+    void liberarCombinaciones();
     void calcConstantesY();
     void calcConstantesZ();
     Eigen::MatrixXd getFuerzasExtremos();
@@ -253,7 +264,6 @@ private:
     // results (zeros, no zero-shear point) instead of reading past the tables.
     bool comboValido(int j) const;
     double cargaCombo(int j, int columna) const;
-    bool gdlDentroDe(const Eigen::MatrixXd& U) const;
     bool curvaCalculada(int j) const;
     // The curve of combination j in one bending plane (x-y: deflection v, slope
     // thz, E Iz; x-z: deflection w, slope -thy, E Iy) whose ends take the
@@ -262,6 +272,9 @@ private:
                                double dw2) const;
     curvaElastica curvaY(int j) const;
     curvaElastica curvaZ(int j) const;
+    // The curve of the bending plane of a shear or a moment: x-y for Vy and
+    // My, x-z for Vz and Mz.
+    curvaElastica curvaDelPlano(int j, Esfuerzo e) const;
     // Span loads of combination j feeding one internal force, and the moment
     // that holds the member straight against its temperature gradient in a
     // bending plane; empty and 0, at the cost of one test, for a member
@@ -278,8 +291,9 @@ private:
     // diagrams (n regular ones and a pair at each of those positions).
     std::vector<double> puntosDeCarga(int j) const;
     std::vector<EstacionBarra> estaciones(int j, int n) const;
-    // Where the derivative of an internal force vanishes, piece by piece.
-    std::vector<double> cerosDeLaDerivada(int j, Esfuerzo e) const;
+    // Where the derivative of an internal force vanishes, piece by piece; for
+    // a shear or a moment, on its plane's curve (curvaDelPlano).
+    std::vector<double> cerosDeLaDerivada(int j, Esfuerzo e, const curvaElastica& plano) const;
     // Adds the span loads' equivalent nodal loads to a 12 x nc table.
     void sumarEquivalentesTramo(Eigen::MatrixXd& equivalentes) const;
     // EI / (G As) of each plane, 0 without shear deformation.

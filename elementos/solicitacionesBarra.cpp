@@ -55,6 +55,18 @@ void objBarra3d::setDesplazamientos(const Eigen::MatrixXd& U) {
     marcar(estCurvas);
 }
 
+// Back to the state before the loads were formed and the member took any
+// displacements: every later request starts afresh.
+void objBarra3d::liberarCombinaciones() {
+    for (Eigen::MatrixXd* m :
+         {&cargasEquivLocales, &cargasEquivGlobales, &liberaciones.cargasSinLiberar,
+          &liberaciones.porCarga, &desplazLocales, &fuerzasExtremos})
+        *m = Eigen::MatrixXd();
+    curvas = std::vector<CurvasCombinacion>();
+    for (Estado e : {estCargasEquivLocales, estCargasEquivGlobales, estFuerzasExtremos, estCurvas})
+        flag[e] = 0;
+}
+
 // x-y plane: deflection v, slope dv/dx = thz, stiffness E Iz.
 curvaElastica objBarra3d::ajustarCurva(int j, Componente plano, double w1, double dw1, double w2,
                                        double dw2) const {
@@ -105,6 +117,10 @@ curvaElastica objBarra3d::curvaZ(int j) const {
     return c;
 }
 
+curvaElastica objBarra3d::curvaDelPlano(int j, Esfuerzo e) const {
+    return e == Esfuerzo::Vy || e == Esfuerzo::My ? curvaY(j) : curvaZ(j);
+}
+
 // Forces and moments that the nodes exert on the member ends, local axes.
 Eigen::MatrixXd objBarra3d::getFuerzasExtremos() {
     if (!hecho(estFuerzasExtremos)) {
@@ -148,10 +164,10 @@ double objBarra3d::getSolicitacion(int j, Esfuerzo e, double x, Lado lado) {
             if (cargasTramo.vacia()) return T;
             return T - tramoSegun(j, Componente::torsion).integral(1, x, lado);
         }
-        case Esfuerzo::Vy: return curvaY(j).cortante(x, lado);
-        case Esfuerzo::My: return curvaY(j).momento(x, lado);
-        case Esfuerzo::Vz: return curvaZ(j).cortante(x, lado);
-        case Esfuerzo::Mz: return curvaZ(j).momento(x, lado);
+        case Esfuerzo::Vy:
+        case Esfuerzo::My:
+        case Esfuerzo::Vz:
+        case Esfuerzo::Mz: return solicitacionEnCurva(curvaDelPlano(j, e), e, x, lado);
     }
     return 0.0;
 }

@@ -154,7 +154,8 @@ int main(int argc, char** argv) {
 
     nombreArchivo = argc > 1 ? argv[1] : "ingresoDatos.txt";
     limpiarConsola();
-    ResultadoAnalisis analisis = leerYResolver();
+    ResultadoAnalisis analisis =
+        leerYResolver(op.lotes ? entregaResultados(op.resultados) : EntregaResultados::completa);
     if (op.lotes) {
         return funcionResultados(op.resultados, analisis);
     }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <thread>
 
+#include "analisis/entrega.h"
+#include "analisis/tablasEstructura.h"
 #include "modelo/globales.h"
 
 namespace {
@@ -25,11 +27,14 @@ MayorSolicitacion mayorDe(const Extremos& e, int barraUsuario) {
 using MayoresPorCombo = std::vector<std::array<MayorSolicitacion, 6>>;
 
 // Members desde to hasta (internal indices): their envelopes, and the largest
-// of each internal force per combination among them.
+// of each internal force per combination among them. After a deferred
+// hand-over each member holds its results only while it is taken in.
 void envolverBarras(const ResultadoAnalisis& analisis, std::size_t desde, std::size_t hasta,
                     std::vector<std::array<Envolvente, 6>>& porBarra, MayoresPorCombo& mayores) {
+    const bool diferida = analisis.estatico.entrega == EntregaResultados::diferida;
     for (std::size_t m = desde; m < hasta; ++m) {
         objBarra3d& b = barra[m];
+        if (diferida) entregarBarra(b, u);
         for (int j = 0; j < noCombos; ++j) {
             if (!analisis.conResultados(j)) continue;  // buckled in second order: no rows
             for (std::size_t k = 0; k < esfuerzosEnvolvente.size(); ++k) {
@@ -39,12 +44,14 @@ void envolverBarras(const ResultadoAnalisis& analisis, std::size_t desde, std::s
                                 mayorDe(e, b.getNoBarraUsuario()));
             }
         }
+        if (diferida) b.liberarCombinaciones();
     }
 }
 
 // The members in one block per processor: a member's extremes depend on the
-// member alone (its end forces are formed inside it on first request), and
-// with hundreds of combinations they are most of the batch mode's writing.
+// member alone (its end forces are formed inside it on first request, and
+// after a deferred hand-over the member takes its results inside its block),
+// and with hundreds of combinations they are most of the batch mode's work.
 // The blocks are merged in member order, so the result is the one a single
 // pass would give, ties included.
 EnvolventesBarras envolventesBarras(const ResultadoAnalisis& analisis) {
@@ -59,8 +66,8 @@ EnvolventesBarras envolventesBarras(const ResultadoAnalisis& analisis) {
     for (std::size_t h = 0; h < bloques; ++h) {
         const std::size_t desde = std::min(h * porBloque, barra.size());
         const std::size_t hasta = std::min(desde + porBloque, barra.size());
-        hilos.emplace_back(envolverBarras, std::cref(analisis), desde, hasta, std::ref(r.porBarra),
-                           std::ref(mayores[h]));
+        hilos.emplace_back(envolverBarras, std::cref(analisis), desde, hasta,
+                           std::ref(r.porBarra), std::ref(mayores[h]));
     }
     for (std::thread& h : hilos) h.join();
     r.porCombo = std::move(mayores[0]);
@@ -71,17 +78,26 @@ EnvolventesBarras envolventesBarras(const ResultadoAnalisis& analisis) {
     return r;
 }
 
+// The six values of a node (internal order k) in column j of a structure
+// table: what the node receives from it, zeros where the table has no such
+// row or column (as a node reads a column it does not hold).
+std::array<double, 6> delNudo(const Eigen::MatrixXd& tabla, std::size_t k, int j) {
+    std::array<double, 6> v{};
+    const Eigen::Index fila = 6 * static_cast<Eigen::Index>(k);
+    if (j >= tabla.cols() || fila + 6 > tabla.rows()) return v;
+    for (Eigen::Index i = 0; i < 6; ++i) v[static_cast<std::size_t>(i)] = tabla(fila + i, j);
+    return v;
+}
+
 std::vector<EnvolventeNudo> envolventesNudos(const ResultadoAnalisis& analisis) {
     std::vector<EnvolventeNudo> r(nudo.size());
     for (std::size_t k = 0; k < nudo.size(); ++k) {
-        const objNudo3d& n = nudo[k];
         Envolvente traslacion, giro;
         for (int j = 0; j < noCombos; ++j) {
             if (!analisis.conResultados(j)) continue;  // buckled in second order: no rows
-            traslacion.incluir(std::hypot(n.getDesplazamientoX(j), n.getDesplazamientoY(j),
-                                          n.getDesplazamientoZ(j)),
-                               j);
-            giro.incluir(std::hypot(n.getGiroX(j), n.getGiroY(j), n.getGiroZ(j)), j);
+            const std::array<double, 6> d = delNudo(u, k, j);
+            traslacion.incluir(std::hypot(d[0], d[1], d[2]), j);
+            giro.incluir(std::hypot(d[3], d[4], d[5]), j);
         }
         r[k] = {traslacion.max, giro.max};
     }
@@ -91,12 +107,9 @@ std::vector<EnvolventeNudo> envolventesNudos(const ResultadoAnalisis& analisis) 
 std::vector<std::array<Envolvente, 6>> envolventesReacciones(const ResultadoAnalisis& analisis) {
     std::vector<std::array<Envolvente, 6>> r(nudo.size());
     for (std::size_t k = 0; k < nudo.size(); ++k) {
-        const objNudo3d& n = nudo[k];
         for (int j = 0; j < noCombos; ++j) {
             if (!analisis.conResultados(j)) continue;  // buckled in second order: no rows
-            const double componentes[6] = {n.getReaccionRx(j), n.getReaccionRy(j),
-                                           n.getReaccionRz(j), n.getReaccionMx(j),
-                                           n.getReaccionMy(j), n.getReaccionMz(j)};
+            const std::array<double, 6> componentes = delNudo(reacciones, k, j);
             for (std::size_t c = 0; c < 6; ++c) r[k][c].incluir(componentes[c], j);
         }
     }

@@ -60,6 +60,9 @@ struct EnvolventesModelo {
     std::vector<std::array<Envolvente, 6>> reacciones;
 };
 
-// From the results the solver handed to the nodes and members; the
-// combinations without results (second order) are left out.
+// From the solved model: the nodes' rows of the structure tables u and
+// reacciones, and the members' own results; the combinations without results
+// (second order) are left out. After a deferred hand-over (the analysis's
+// entrega) each member is given its results in turn and drops them before the
+// next one, on each processor; the envelopes are the same as after a full one.
 EnvolventesModelo calcularEnvolventes(const ResultadoAnalisis& analisis);

@@ -151,6 +151,12 @@ int salidaSegunAnalisis(const ResultadoAnalisis& analisis) {
 
 }  // namespace
 
+EntregaResultados entregaResultados(const OpcionesResultados& op) {
+    const bool cadaCombinacion =
+        op.tablas == TablasResultados::completas || op.informe || !op.vtk.empty();
+    return cadaCombinacion ? EntregaResultados::completa : EntregaResultados::diferida;
+}
+
 int funcionResultados(const OpcionesResultados& op, const ResultadoAnalisis& analisis) {
     const int estado = revisarModelo(analisis.admitido);
     if (estado != salidaCorrecta) return estado;

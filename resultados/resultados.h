@@ -22,6 +22,12 @@ struct OpcionesResultados {
     std::string vtk;       // path of the ParaView file; empty for none
 };
 
+// The hand-over of results the options need from funcionSolve: deferred when
+// only the envelopes and the summary are formed, which take the members one at
+// a time; the full tables, the report and the ParaView file read every
+// member's combinations.
+EntregaResultados entregaResultados(const OpcionesResultados& opciones);
+
 // Writes what the options ask for of the analysis into the folder (created
 // if missing) and prints the summary. Returns the program's exit status. A
 // model the loader did not admit was not solved: nothing is written.

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "analisis/entrega.h"
 #include "analisis/segundoOrden.h"
 #include "analisis/tablasEstructura.h"
 #include "resultados/tablasResultados.h"
@@ -118,6 +119,8 @@ std::string lugar(const MayorSolicitacion& m, std::size_t k, int j, bool exactos
     } else if (m.x == b.getLongitud()) {
         donde = "extremo final";
     } else if (enCargaPuntual(b, j, m.x)) {
+        // After a deferred hand-over the member holds no results until asked.
+        if (!b.tieneResultados()) entregarBarra(b, u);
         const Esfuerzo e = esfuerzosEnvolvente[k];
         const double antes = b.getSolicitacion(j, e, m.x, Lado::antes);
         if (antes == b.getSolicitacion(j, e, m.x, Lado::despues))

@@ -47,9 +47,9 @@ inline std::string cargarArchivo(const std::string& ruta) {
 }
 
 // funcionSolve of the model loaded last, kept in analisisDePrueba().
-inline void resolverCargado() {
+inline void resolverCargado(EntregaResultados entrega = EntregaResultados::completa) {
     ResultadoAnalisis& a = analisisDePrueba();
-    a.estatico = funcionSolve(a.modelo);
+    a.estatico = funcionSolve(a.modelo, entrega);
     a.resuelto = a.estatico.valida;
     mostrarAnalisis(a);
 }

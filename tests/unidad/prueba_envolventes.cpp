@@ -4,11 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include <unistd.h>
 
 #include "modelo/consultasModelo.h"
 #include "resultados/envolventes.h"
 #include "resultados/nombresResultados.h"
+#include "resultados/resumenResultados.h"
+#include "resultados/tablasEnvolventes.h"
 #include "tests/unidad/prueba_solver_util.h"
 
 namespace {
@@ -147,4 +154,92 @@ TEST(Envolventes, EcoDeLaEntradaParaElInforme) {
     ASSERT_EQ(analisisDePrueba().modelo.combinaciones.size(), 3u);
     EXPECT_EQ(analisisDePrueba().modelo.combinaciones[0].nombre, "TODO");
     EXPECT_EQ(analisisDePrueba().modelo.combinaciones[0].casos, (std::vector<std::string>{"D", "L1", "L2"}));
+}
+
+namespace {
+
+// A portal frame with what a member forms per combination in every way: a
+// column hinged at its top (releases), one deforming in shear and heated, a
+// beam with a point force and a couple in its span, a settlement and a node
+// load. A, B and E are the same combination, so every extreme they give is
+// a tie that A must win.
+const char* const porticoCompleto =
+    "nudos: 1 0 0 0  2 0 0 4  3 6 0 4  4 6 0 0\n"
+    "barras: 1 1 2  2 2 3  3 4 3\n"
+    "apoyo: 1 1 1 1 1 1  1 4\n"
+    "liberacion: 0 0 0 0 0 0  0 0 0 0 1 1  1\n"
+    "areasCortante: 0.4 0.4  3\n"
+    "distribuidaGlobal: D 20 20 0 0 -1  2\n"
+    "puntualBarra: P 2.5 0 -40 0 0 0 0  2\n"
+    "puntualBarra: M 4 0 0 0 0 0 150  2\n"
+    "temperatura: T 1e-3 0.5 0.3 35 15 25 25  3\n"
+    "puntual: W 15 0 0 0 0 0  2\n"
+    "desplazamientoImpuesto: S 0 0 -0.01 0 0 0  4\n"
+    "combo: A 1 D 1 P\n"
+    "combo: B 1 D 1 P\n"
+    "combo: C 1.2 D 1.6 W\n"
+    "combo: E 1 D 1 P\n"
+    "combo: F 1 M -1 W\n"
+    "combo: G 0.9 D 1 T 1 S\n"
+    "combo: H -1 W\n";
+
+std::string leer(const std::filesystem::path& ruta) {
+    std::ifstream f(ruta);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+struct SalidaEnvolventes {
+    std::string barras, nudos, reacciones, resumen;
+    bool barrasSinResultados = true;  // no member held results after the envelopes
+};
+
+// The model solved with the hand-over given, then what the batch mode writes
+// from its envelopes: the three tables and the summary.
+SalidaEnvolventes salidaCon(EntregaResultados entrega) {
+    const SeccionPrueba s;
+    cargarTexto(porticoCompleto + textoSeccion(s, "1 2 3"));
+    testing::internal::CaptureStdout();
+    resolverCargado(entrega);
+    testing::internal::GetCapturedStdout();
+    const ResultadoAnalisis& analisis = analisisDePrueba();
+    const EnvolventesModelo e = calcularEnvolventes(analisis);
+    const std::vector<EscalasResultados> escalas = escalasCombinaciones(e.barras);
+    const std::filesystem::path carpeta = std::filesystem::temp_directory_path() /
+                                          ("velmora_envolventes_" + std::to_string(getpid()));
+    std::filesystem::create_directories(carpeta);
+    EXPECT_EQ(escribirEnvolventes(carpeta.string(), analisis, e, escalas), "");
+    SalidaEnvolventes r{leer(carpeta / "envolventes.csv"), leer(carpeta / "envolventeNudos.csv"),
+                        leer(carpeta / "envolventeReacciones.csv"), ""};
+    std::filesystem::remove_all(carpeta);
+    for (const objBarra3d& b : barra) r.barrasSinResultados &= !b.tieneResultados();
+    testing::internal::CaptureStdout();
+    imprimirResumen(analisis, e.barras.porCombo, escalas);
+    std::fflush(stdout);
+    r.resumen = testing::internal::GetCapturedStdout();
+    return r;
+}
+
+}  // namespace
+
+// With the hand-over deferred the members take their results one at a time
+// while the envelopes are formed, and drop them again: the tables and the
+// summary (which asks a member again for both sides of a point load) are
+// those of the full hand-over, byte for byte, ties included.
+TEST(Envolventes, EntregaDiferidaDaLasMismasTablas) {
+    const SalidaEnvolventes completa = salidaCon(EntregaResultados::completa);
+    EXPECT_FALSE(completa.barrasSinResultados);
+    const SalidaEnvolventes diferida = salidaCon(EntregaResultados::diferida);
+    EXPECT_TRUE(diferida.barrasSinResultados);
+    EXPECT_EQ(diferida.barras, completa.barras);
+    EXPECT_EQ(diferida.nudos, completa.nudos);
+    EXPECT_EQ(diferida.reacciones, completa.reacciones);
+    EXPECT_EQ(diferida.resumen, completa.resumen);
+
+    // What the fixture is for: ties won by A, never B or E, and a largest
+    // value at the couple of the beam.
+    EXPECT_NE(completa.barras.find(",A,"), std::string::npos) << completa.barras;
+    for (const char* empatada : {",B,", ",E,", ",B\n", ",E\n"})
+        EXPECT_EQ(completa.barras.find(empatada), std::string::npos) << empatada;
+    EXPECT_NE(completa.resumen.find("de una carga puntual"), std::string::npos)
+        << completa.resumen;
 }
