@@ -108,7 +108,7 @@ void avisarModosFaltantes(int pedidos, int obtenidos, const Dispersa& M) {
             : "en un modelo de este tamaño se calculan a lo sumo " +
                   std::to_string(std::min(conMasa - 1, maxModosLanczos));
     avisar(nombreArchivo, "modos: se piden " + std::to_string(pedidos) + " modos y se calculan " +
-           std::to_string(obtenidos) + ": " + razon);
+                              std::to_string(obtenidos) + ": " + razon);
 }
 
 // The lowest modes asked for; false, after saying why, when there are none.

@@ -39,11 +39,13 @@ void anotarDesplazamientosGrandes(const Eigen::MatrixXd& U,
             }
         }
         if (!(mayor > fraccionTraslacionGrande * dimension)) continue;
-        anotar(nombreArchivo, "la combinación " + nombreCombinacion(combinaciones, static_cast<int>(j)) +
-               " traslada el nudo " + std::to_string(nudo[cual].getNoNudoUsuario()) + " " +
-               texto3(mayor) + ", " + texto3(mayor / dimension) +
-               " veces la mayor dimensión del modelo (" + texto3(dimension) +
-               "); un análisis lineal no vale para tanto: revise las unidades (por ejemplo, E en "
-               "MPa con fuerzas en kN y longitudes en m da desplazamientos mil veces mayores)");
+        anotar(
+            nombreArchivo,
+            "la combinación " + nombreCombinacion(combinaciones, static_cast<int>(j)) +
+                " traslada el nudo " + std::to_string(nudo[cual].getNoNudoUsuario()) + " " +
+                texto3(mayor) + ", " + texto3(mayor / dimension) +
+                " veces la mayor dimensión del modelo (" + texto3(dimension) +
+                "); un análisis lineal no vale para tanto: revise las unidades (por ejemplo, E en "
+                "MPa con fuerzas en kN y longitudes en m da desplazamientos mil veces mayores)");
     }
 }

@@ -44,8 +44,9 @@ std::vector<int> seleccionarBarras(int noNudos) {
             utilizables.push_back(static_cast<int>(indice));
             continue;
         }
-        avisar(nombreArchivo, "la barra " + std::to_string(b.getNoBarraUsuario()) +
-               " no tiene sus dos nudos asignados; no se incluye en el análisis");
+        avisar(nombreArchivo,
+               "la barra " + std::to_string(b.getNoBarraUsuario()) +
+                   " no tiene sus dos nudos asignados; no se incluye en el análisis");
     }
     return utilizables;
 }
@@ -88,8 +89,8 @@ Eigen::MatrixXd ensamblarCargasNudos(int n, int nc) {
         if (Q.cols() != nc) {
             // The node's point loads cannot be placed in the right columns.
             avisar(nombreArchivo, "el nudo " + std::to_string(nd.getNoNudoUsuario()) + " tiene " +
-                   std::to_string(Q.cols()) + " combinaciones y el modelo " + std::to_string(nc) +
-                   "; sus cargas puntuales no se incluyen");
+                                      std::to_string(Q.cols()) + " combinaciones y el modelo " +
+                                      std::to_string(nc) + "; sus cargas puntuales no se incluyen");
             continue;
         }
         sumarFilas(P, nd.getGdl(), Q);
@@ -106,8 +107,9 @@ Eigen::MatrixXd ensamblarCargasBarras(int n, int nc, const std::vector<int>& uti
         if (!conservarEnBarras) b.liberarCombinaciones();
         if (E.cols() != nc) {
             avisar(nombreArchivo, "la barra " + std::to_string(b.getNoBarraUsuario()) + " tiene " +
-                   std::to_string(E.cols()) + " combinaciones y el modelo " + std::to_string(nc) +
-                   "; sus cargas distribuidas no se incluyen");
+                                      std::to_string(E.cols()) + " combinaciones y el modelo " +
+                                      std::to_string(nc) +
+                                      "; sus cargas distribuidas no se incluyen");
             continue;
         }
         sumarFilas(F, b.getGdl(), E);

@@ -41,9 +41,10 @@ Eigen::SparseMatrix<double> ensamblarMasas(int n, const std::vector<int>& utiliz
         objBarra3d& b = barra[static_cast<size_t>(indice)];
         const Eigen::MatrixXd m = b.getMasaGlobal(g, tipo);
         if (!m.allFinite()) {
-            avisar(nombreArchivo, "la barra " + std::to_string(b.getNoBarraUsuario()) +
-                   " tiene una matriz de masa no finita (revise su sección, su peso específico "
-                   "y su longitud); no se incluye en el análisis modal");
+            avisar(nombreArchivo,
+                   "la barra " + std::to_string(b.getNoBarraUsuario()) +
+                       " tiene una matriz de masa no finita (revise su sección, su peso específico "
+                       "y su longitud); no se incluye en el análisis modal");
             continue;
         }
         M.sumarBarra(b.getNudoInicioInterno(), b.getNudoFinalInterno(), m);

@@ -80,14 +80,12 @@ ResultadoAnalisis leerYResolver(EntregaResultados entrega) {
     std::cout.flush();
     r.analizado = true;
     r.hayModelo = noNudos > 0;
-    r.admitido = r.modelo.resolvible();
-    r.resuelto = r.estatico.valida;
     r.lineas = copia.lineas();
     return r;
 }
 
 bool analisisFallido(const ResultadoAnalisis& r) {
-    return r.analizado && (!r.hayModelo || !r.admitido || !r.resuelto);
+    return r.analizado && (!r.hayModelo || !r.admitido() || !r.resuelto());
 }
 
 std::vector<std::string> mensajeDeFallo(const ResultadoAnalisis& r, std::size_t maximo) {

@@ -93,9 +93,10 @@ std::vector<std::string> sujetarArticulaciones(const std::vector<int>& barrasAna
         if (sujeto) sujetos.push_back(nudo[k].getNoNudoUsuario());
     }
     if (!sujetos.empty())
-        anotar(nombreArchivo, "los giros de los nudos " + textoLista(sujetos) +
-               " quedan fijos: todas las barras que llegan a ellos los liberan (nudos de "
-               "reticulado)");
+        anotar(nombreArchivo,
+               "los giros de los nudos " + textoLista(sujetos) +
+                   " quedan fijos: todas las barras que llegan a ellos los liberan (nudos de "
+                   "reticulado)");
     return conMomento;
 }
 

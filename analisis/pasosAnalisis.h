@@ -25,7 +25,8 @@ struct SistemaEstructura {
     // Truss joints that a moment leaves free: causes for the report of a
     // structure that cannot be solved.
     std::vector<std::string> articulacionesConMomento;
-    Eigen::VectorXd resortes;  // spring stiffness per DOF, in kEstructura's diagonal; 0 at held DOFs
+    // Spring stiffness per DOF, already in kEstructura's diagonal; 0 at held DOFs.
+    Eigen::VectorXd resortes;
     // Imposed displacements per DOF and combination; non-zero only at held DOFs.
     Eigen::MatrixXd desplazamientosImpuestos;
     std::vector<int> libres;        // zero-based rows of the free DOFs

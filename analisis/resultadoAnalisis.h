@@ -15,13 +15,16 @@
 struct ResultadoAnalisis {
     bool analizado = false;           // a leerYResolver has run (nothing failed before)
     bool hayModelo = false;           // the file gave at least one node
-    bool admitido = false;            // the loader found no error that forbids solving it
-    bool resuelto = false;            // the solve succeeded for every combination
     std::vector<std::string> lineas;  // what the reading and the solve printed
     ModeloLeido modelo;
     ResumenAnalisis estatico;         // second-order outcomes among it
     ResultadosModales modos;          // calculados only when the file asks for modes
 
+    // The loader found no error that forbids solving the model.
+    bool admitido() const { return modelo.resolvible(); }
+    // The structure was solved (a combination that buckled in second order
+    // leaves it solved, without that combination's results).
+    bool resuelto() const { return estatico.valida; }
     bool conResultados(int j) const { return estatico.conResultados(j); }
     std::string nombreCombinacion(int j) const { return modelo.nombreCombinacion(j); }
     const std::vector<CombinacionSegundoOrden>& segundoOrden() const {

@@ -24,9 +24,11 @@ struct CombinacionSegundoOrden {
 enum class EntregaResultados { completa, diferida };
 
 struct ResumenAnalisis {
-    bool valida = false;          // the structure could be solved (a buckled combination leaves it true)
-    std::size_t gdlLibres = 0;    // order of the reduced system
-    std::ptrdiff_t noCeros = 0;   // stored entries of its lower triangle
+    // The structure could be solved (a combination that buckles in second order
+    // leaves it true).
+    bool valida = false;
+    std::size_t gdlLibres = 0;   // order of the reduced system
+    std::ptrdiff_t noCeros = 0;  // stored entries of its lower triangle
     // One per combination after a second-order analysis; empty after a
     // first-order one.
     std::vector<CombinacionSegundoOrden> segundoOrden;

@@ -213,8 +213,8 @@ void avisarCompresionSobreEuler(const SistemaEstructura& s, const std::vector<bo
     }
     if (avisadas > maximoBarrasSinPandeoPropio)
         avisar(nombreArchivo, "segundoOrden: la combinación " + combinacion + ": y " +
-               std::to_string(avisadas - maximoBarrasSinPandeoPropio) +
-               " barras más con una compresión mayor que su carga de Euler");
+                                  std::to_string(avisadas - maximoBarrasSinPandeoPropio) +
+                                  " barras más con una compresión mayor que su carga de Euler");
 }
 
 }  // namespace

@@ -149,7 +149,8 @@ void medir(const Ordenamiento& o, Eigen::SparseMatrix<double>& S, const std::vec
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "Uso: medirOrdenamientos MODELO.txt [defecto|amd|metis|nesdis|metisNudos...]\n";
+        std::cerr
+            << "Uso: medirOrdenamientos MODELO.txt [defecto|amd|metis|nesdis|metisNudos...]\n";
         return 2;
     }
     nombreArchivo = argv[1];
@@ -164,9 +165,10 @@ int main(int argc, char** argv) {
     ensamblarYParticionar(s, modelo.combinaciones);
     std::fflush(stdout);
     dup2(salida, 1);
-    std::printf("%s: %d nudos, %zd grados de libertad libres, %zd términos en el triángulo inferior\n",
-                argv[1], noNudos, static_cast<std::ptrdiff_t>(s.S.rows()),
-                static_cast<std::ptrdiff_t>(s.S.nonZeros()));
+    std::printf(
+        "%s: %d nudos, %zd grados de libertad libres, %zd términos en el triángulo inferior\n",
+        argv[1], noNudos, static_cast<std::ptrdiff_t>(s.S.rows()),
+        static_cast<std::ptrdiff_t>(s.S.nonZeros()));
     for (const Ordenamiento& o : ordenamientos) {
         bool pedido = argc == 2;
         for (int k = 2; k < argc; ++k) pedido = pedido || o.nombre == std::string(argv[k]);

@@ -72,9 +72,11 @@ void objBarra3d::calcLongitudesAngulos() {
         // Coincident end nodes leave the direction undefined; zero angles keep
         // every later product finite, and the stiffness refuses the member.
         // The member knows no file: the loader names it in its own error.
-        avisar("", "la barra " + std::to_string(noBarraUsuario) +
-               " tiene sus dos nudos en el mismo punto (longitud 0); sus ángulos se toman como 0 "
-               "y no aportará rigidez. Revise sus nudos.");
+        avisar(
+            "",
+            "la barra " + std::to_string(noBarraUsuario) +
+                " tiene sus dos nudos en el mismo punto (longitud 0); sus ángulos se toman como 0 "
+                "y no aportará rigidez. Revise sus nudos.");
         beta = 0;
         gamma = 0;
         actualizarRotaciones();

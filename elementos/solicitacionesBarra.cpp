@@ -41,8 +41,9 @@ void objBarra3d::setDesplazamientos(const Eigen::MatrixXd& U) {
     const Eigen::Index nc = U.cols();
     if (cargasCombo.rows() != nc)
         avisar("", "la barra " + std::to_string(noBarraUsuario) + " tiene " +
-               std::to_string(cargasCombo.rows()) + " combinaciones y recibe desplazamientos de " +
-               std::to_string(nc) + "; las que le faltan se toman sin carga.");
+                       std::to_string(cargasCombo.rows()) +
+                       " combinaciones y recibe desplazamientos de " + std::to_string(nc) +
+                       "; las que le faltan se toman sin carga.");
     Eigen::MatrixXd desplazGlobales(12, nc);  // not kept: only the local ones are used
     if (nc > 0) {  // rows of a table without columns have no storage to point into
         for (int i = 0; i < 12; ++i) desplazGlobales.row(i) = U.row(gdl[i] - 1);

@@ -32,8 +32,8 @@ bool rigidecesValidas(const GrupoEtiqueta& g) {
         if (g.valores[i] < 0)
             negativas += " " + std::string(simbolosResorte[i]) + " = " + textoNumero(g.valores[i]);
     if (negativas.empty()) return true;
-    avisar(nombreArchivo, "resorte: el bloque " + std::to_string(g.n) + " tiene rigideces negativas:" + negativas +
-           "; no se aplica");
+    avisar(nombreArchivo, "resorte: el bloque " + std::to_string(g.n) +
+                              " tiene rigideces negativas:" + negativas + "; no se aplica");
     return false;
 }
 
@@ -43,9 +43,9 @@ Seis resortesQueActuan(const Seis& k, const objNudo3d& n) {
     Seis efectivos{};
     for (std::size_t i = 0; i < 6; ++i) {
         if (k[i] != 0 && apoyo(static_cast<Eigen::Index>(i)) != 0) {
-            avisar(nombreArchivo, "resorte: " + nombreNudo(n) + " tiene apoyo en el " + componentesGdl[i] +
-                   ", que queda fijo; el resorte " + simbolosResorte[i] + " = " +
-                   textoNumero(k[i]) + " no actúa");
+            avisar(nombreArchivo, "resorte: " + nombreNudo(n) + " tiene apoyo en el " +
+                                      componentesGdl[i] + ", que queda fijo; el resorte " +
+                                      simbolosResorte[i] + " = " + textoNumero(k[i]) + " no actúa");
             continue;
         }
         efectivos[i] = k[i];
@@ -69,14 +69,15 @@ Seis impuestosQueActuan(const Seis& d, const objNudo3d& n, const std::string& ca
     Seis efectivos{};
     if ((apoyo.array() == 0).all()) {
         avisar(nombreArchivo, "desplazamientoImpuesto: (" + caso + ") " + nombreNudo(n) +
-               " no tiene apoyos; su desplazamiento impuesto no se aplica");
+                                  " no tiene apoyos; su desplazamiento impuesto no se aplica");
         return efectivos;
     }
     for (std::size_t i = 0; i < 6; ++i) {
         if (d[i] != 0 && apoyo(static_cast<Eigen::Index>(i)) == 0) {
-            avisar(nombreArchivo, "desplazamientoImpuesto: (" + caso + ") " + nombreNudo(n) + " tiene libre el " +
-                   componentesGdl[i] + "; el valor " + textoNumero(d[i]) +
-                   " se ignora (un desplazamiento impuesto actúa sobre un apoyo)");
+            avisar(nombreArchivo,
+                   "desplazamientoImpuesto: (" + caso + ") " + nombreNudo(n) + " tiene libre el " +
+                       componentesGdl[i] + "; el valor " + textoNumero(d[i]) +
+                       " se ignora (un desplazamiento impuesto actúa sobre un apoyo)");
             continue;
         }
         efectivos[i] = d[i];

@@ -50,8 +50,8 @@ void revisarSeccion(const std::string& etiqueta, const std::string& nombre,
     if (!(poisson > -1.0 && poisson <= 0.5))
         malas += " poisson = " + textoNumero(poisson) + " (debe estar en (-1, 0.5])";
     if (!malas.empty())
-        avisar(nombreArchivo, etiqueta + " la sección " + nombre + " tiene valores imposibles:" + malas +
-               "; se guardan igual");
+        avisar(nombreArchivo, etiqueta + " la sección " + nombre +
+                                  " tiene valores imposibles:" + malas + "; se guardan igual");
 }
 
 }  // namespace

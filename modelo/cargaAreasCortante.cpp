@@ -22,7 +22,8 @@ bool areasValidas(const GrupoEtiqueta& g) {
     }
     if (malas.empty()) return true;
     avisar(nombreArchivo, etiqueta + " el bloque " + std::to_string(g.n) +
-           " tiene áreas de cortante que no son positivas:" + malas + "; no se aplica");
+                              " tiene áreas de cortante que no son positivas:" + malas +
+                              "; no se aplica");
     return false;
 }
 
@@ -35,8 +36,8 @@ void nombrarPalabrasEnLasAreas(claseLeerArchivo& lector) {
         if (numeros >= 2) continue;
         const std::string palabra = lector.getPalabra(etiqueta, n, static_cast<int>(numeros));
         if (!palabra.empty())
-            avisar(nombreArchivo, etiqueta + " el bloque " + std::to_string(n) + " tiene \"" + palabra +
-                   "\" donde va un área de cortante");
+            avisar(nombreArchivo, etiqueta + " el bloque " + std::to_string(n) + " tiene \"" +
+                                      palabra + "\" donde va un área de cortante");
     }
 }
 

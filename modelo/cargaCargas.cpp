@@ -20,6 +20,7 @@ struct TipoDistribuida {
     std::size_t noValores;
     const char* mensaje;
     void (*aplicar)(objBarra3d& b, const std::string& caso, const Valores& v);
+    bool conDireccion = false;  // values 2 to 4 are a direction dx dy dz
 };
 
 const TipoDistribuida tiposDistribuida[] = {
@@ -42,8 +43,22 @@ const TipoDistribuida tiposDistribuida[] = {
     {"distribuidaGlobal:", 5, "transferencia de cargas globales a barra[i] OK",
      [](objBarra3d& b, const std::string& caso, const Valores& v) {
          b.setDistribuidaGlobal(caso, v[0], v[1], v[2], v[3], v[4]);
-     }},
+     },
+     true},
 };
+
+// A global load needs a direction to split among the local axes.
+bool direccionValida(const TipoDistribuida& tipo, const GrupoEtiqueta& g) {
+    if (!tipo.conDireccion) return true;
+    const Valores& v = g.valores;
+    const double norma = std::sqrt(v[2] * v[2] + v[3] * v[3] + v[4] * v[4]);
+    if (norma > 0 && std::isfinite(norma)) return true;
+    avisar(nombreArchivo, std::string(tipo.etiqueta) + " el bloque " + std::to_string(g.n) +
+                              ", caso \"" + g.nombre + "\", tiene la dirección (" +
+                              textoNumero(v[2]) + ", " + textoNumero(v[3]) + ", " +
+                              textoNumero(v[4]) + "), que no es válida; la carga no se aplica.");
+    return false;
+}
 
 }  // namespace
 
@@ -57,23 +72,6 @@ void aplicarCargasPuntuales(claseLeerArchivo& lector, const Numeracion& nudos,
         aplicados.push_back({"puntual:", false, g});
     }
 }
-
-namespace {
-
-// A global load needs a direction to split among the local axes.
-bool direccionValida(const TipoDistribuida& tipo, const GrupoEtiqueta& g) {
-    if (std::string(tipo.etiqueta) != "distribuidaGlobal:") return true;
-    const Valores& v = g.valores;
-    const double norma = std::sqrt(v[2] * v[2] + v[3] * v[3] + v[4] * v[4]);
-    if (norma > 0 && std::isfinite(norma)) return true;
-    avisar(nombreArchivo, std::string(tipo.etiqueta) + " el bloque " + std::to_string(g.n) +
-                              ", caso \"" + g.nombre + "\", tiene la dirección (" +
-                              textoNumero(v[2]) + ", " + textoNumero(v[3]) + ", " +
-                              textoNumero(v[4]) + "), que no es válida; la carga no se aplica.");
-    return false;
-}
-
-}  // namespace
 
 void aplicarCargasDistribuidas(claseLeerArchivo& lector, const Numeracion& barras,
                                std::vector<BloqueCarga>& aplicados) {

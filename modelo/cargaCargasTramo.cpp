@@ -107,8 +107,9 @@ void aplicarGrupo(const TipoTramo& tipo, const GrupoEtiqueta& g) {
             tipo.aplicar(b, g.nombre, v);
             continue;
         }
-        avisar(nombreArchivo, std::string(tipo.etiqueta) + " la barra " + std::to_string(b.getNoBarraUsuario()) +
-               ", caso \"" + g.nombre + "\": " + problema + "; la carga no se aplica a esa barra");
+        avisar(nombreArchivo, std::string(tipo.etiqueta) + " la barra " +
+                                  std::to_string(b.getNoBarraUsuario()) + ", caso \"" + g.nombre +
+                                  "\": " + problema + "; la carga no se aplica a esa barra");
     }
 }
 

@@ -41,9 +41,10 @@ Combinacion leerCombinacion(claseLeerArchivo& lector, int n) {
     c.casos.resize(pares);
     const std::string siguiente = lector.getPalabra("combo:", n, 1 + 2 * static_cast<int>(pares));
     if (!siguiente.empty() && claseLeerArchivo::esNumero(siguiente))
-        avisar(nombreArchivo, "combo: la combinación " + c.nombre + " termina en el número " + siguiente +
-               ", que no tiene caso de carga detrás; se ignora (cada factor va seguido de su "
-               "caso)");
+        avisar(nombreArchivo,
+               "combo: la combinación " + c.nombre + " termina en el número " + siguiente +
+                   ", que no tiene caso de carga detrás; se ignora (cada factor va seguido de su "
+                   "caso)");
     return c;
 }
 
@@ -96,16 +97,19 @@ void avisarBarrasFuera(const std::vector<bool>& fuera, const std::vector<BloqueC
             sinCargas.push_back(usuario);
             continue;
         }
-        avisar(nombreArchivo, "barras: la barra " + std::to_string(usuario) +
-               " no tiene sección o material (E y poisson): queda fuera del análisis con sus "
-               "cargas (casos " + textoCasos(casos[i]) + "), que no llegan a los nudos");
+        avisar(nombreArchivo,
+               "barras: la barra " + std::to_string(usuario) +
+                   " no tiene sección o material (E y poisson): queda fuera del análisis con sus "
+                   "cargas (casos " +
+                   textoCasos(casos[i]) + "), que no llegan a los nudos");
     }
     if (sinCargas.size() == 1)
         avisar(nombreArchivo, "barras: la barra " + textoLista(sinCargas) +
-               " no tiene sección o material (E y poisson): no aporta rigidez");
+                                  " no tiene sección o material (E y poisson): no aporta rigidez");
     else if (!sinCargas.empty())
-        avisar(nombreArchivo, "barras: las barras " + textoLista(sinCargas) +
-               " no tienen sección o material (E y poisson): no aportan rigidez");
+        avisar(nombreArchivo,
+               "barras: las barras " + textoLista(sinCargas) +
+                   " no tienen sección o material (E y poisson): no aportan rigidez");
 }
 
 std::string textoCasoDesconocido(const std::string& combinacion, const std::string& caso,
@@ -142,7 +146,7 @@ std::vector<Combinacion> leerCombinaciones(claseLeerArchivo& lector) {
         Combinacion c = leerCombinacion(lector, n);
         if (c.casos.empty())
             avisar(nombreArchivo, "combo: la combinación " + c.nombre +
-                   " no tiene pares factor-caso; queda con cargas nulas");
+                                      " no tiene pares factor-caso; queda con cargas nulas");
         const auto anterior = posicion.find(c.nombre);
         if (anterior == posicion.end()) {
             posicion[c.nombre] = combinaciones.size();
@@ -150,8 +154,9 @@ std::vector<Combinacion> leerCombinaciones(claseLeerArchivo& lector) {
             continue;
         }
         Combinacion& primera = combinaciones[anterior->second];
-        avisar(nombreArchivo, "combo: la combinación " + c.nombre +
-               " está repetida; sus pares se suman a la primera del mismo nombre");
+        avisar(nombreArchivo,
+               "combo: la combinación " + c.nombre +
+                   " está repetida; sus pares se suman a la primera del mismo nombre");
         primera.factores.insert(primera.factores.end(), c.factores.begin(), c.factores.end());
         primera.casos.insert(primera.casos.end(), c.casos.begin(), c.casos.end());
     }
@@ -171,9 +176,10 @@ void revisarCasosDeCombinaciones(claseLeerArchivo& lector,
             if (definidos.count(caso) == 0)
                 errores.error(textoCasoDesconocido(c.nombre, caso, definidos));
             else
-                avisar(nombreArchivo, "combo: la combinación " + c.nombre + " nombra el caso " + caso +
-                       ", cuyos bloques de carga no se aplicaron (vea las advertencias "
-                       "anteriores); no le suma cargas");
+                avisar(nombreArchivo,
+                       "combo: la combinación " + c.nombre + " nombra el caso " + caso +
+                           ", cuyos bloques de carga no se aplicaron (vea las advertencias "
+                           "anteriores); no le suma cargas");
         }
     }
 }

@@ -28,8 +28,10 @@ bool leerCodigos(const GrupoEtiqueta& g, std::array<bool, 12>& liberados) {
         if (v != 0 && v != 1) malos += " " + nombreGdlLocal(i) + " = " + textoNumero(v);
     }
     if (malos.empty()) return true;
-    avisar(nombreArchivo, "liberacion: el bloque " + std::to_string(g.n) + " (barras " + barrasDelGrupo(g) +
-           ") tiene códigos que no son 0 (conectado) ni 1 (liberado):" + malos + "; no se aplica");
+    avisar(nombreArchivo, "liberacion: el bloque " + std::to_string(g.n) + " (barras " +
+                              barrasDelGrupo(g) +
+                              ") tiene códigos que no son 0 (conectado) ni 1 (liberado):" + malos +
+                              "; no se aplica");
     return false;
 }
 

@@ -21,8 +21,8 @@ bool masasPosibles(const GrupoEtiqueta& g) {
             malas += std::string(" ") + nombres[i] + " = " + textoNumero(g.valores[i]) +
                      " (debe ser >= 0)";
     if (malas.empty()) return true;
-    avisar(nombreArchivo, "masaNudo: el bloque " + std::to_string(g.n) + " tiene valores imposibles:" + malas +
-           "; no se aplica");
+    avisar(nombreArchivo, "masaNudo: el bloque " + std::to_string(g.n) +
+                              " tiene valores imposibles:" + malas + "; no se aplica");
     return false;
 }
 
@@ -43,28 +43,31 @@ void leerMasasNudos(claseLeerArchivo& lector, const Numeracion& nudos, DatosModa
 bool modosPosibles(const std::vector<double>& v, int& noModos) {
     const std::string pie = "; no se calculan modos";
     if (v.size() < 3) {
-        avisar(nombreArchivo, "modos: necesita 3 valores (número de modos, g, tipo de masa: 1 consistente o 0 "
-               "concentrada) y tiene " + std::to_string(v.size()) + pie);
+        avisar(nombreArchivo,
+               "modos: necesita 3 valores (número de modos, g, tipo de masa: 1 consistente o 0 "
+               "concentrada) y tiene " +
+                   std::to_string(v.size()) + pie);
         return false;
     }
     bool posibles = true;
     if (!truncarEntero(v[0], noModos) || noModos < 1) {
-        avisar(nombreArchivo, "modos: el número de modos " + textoNumero(v[0]) + " debe ser un entero >= 1" + pie);
+        avisar(nombreArchivo,
+               "modos: el número de modos " + textoNumero(v[0]) + " debe ser un entero >= 1" + pie);
         posibles = false;
     }
     if (!(v[1] > 0.0)) {
-        avisar(nombreArchivo, "modos: la aceleración de la gravedad g = " + textoNumero(v[1]) + " debe ser > 0" +
-               pie);
+        avisar(nombreArchivo, "modos: la aceleración de la gravedad g = " + textoNumero(v[1]) +
+                                  " debe ser > 0" + pie);
         posibles = false;
     }
     if (v[2] != 0.0 && v[2] != 1.0) {
         avisar(nombreArchivo, "modos: el tipo de masa " + textoNumero(v[2]) +
-               " debe ser 1 (consistente) o 0 (concentrada)" + pie);
+                                  " debe ser 1 (consistente) o 0 (concentrada)" + pie);
         posibles = false;
     }
     if (posibles && v.size() > 3)
         avisar(nombreArchivo, "modos: sobran " + std::to_string(v.size() - 3) +
-               " números después de los 3 valores; se ignoran");
+                                  " números después de los 3 valores; se ignoran");
     return posibles;
 }
 

@@ -33,7 +33,8 @@ std::string textoLongitudCero(int barraUsuario, int ui, int uj, const objNudo3d&
 Eigen::MatrixXd leerTablaNudos(claseLeerArchivo& lector) {
     const Eigen::MatrixXd tabla = filasConNumeroValido(lector.getMatriz("nudos:", 4), "nudos:");
     if (tabla.rows() == 0)
-        avisar(nombreArchivo, "nudos: no hay una tabla de nudos válida (número, X, Y, Z por nudo); el modelo "
+        avisar(nombreArchivo,
+               "nudos: no hay una tabla de nudos válida (número, X, Y, Z por nudo); el modelo "
                "queda sin nudos");
     return tabla;
 }
@@ -46,7 +47,8 @@ Eigen::MatrixXd leerTablaBarras(claseLeerArchivo& lector, const Numeracion& nudo
         for (int extremo = 1; extremo <= 2; ++extremo) {
             if (nudos.buscar(tabla(i, extremo)) >= 0) continue;
             avisar(nombreArchivo, "barras: la barra " + textoNumero(tabla(i, 0)) + " usa el nudo " +
-                   textoNumero(tabla(i, extremo)) + ", que no existe; se omite la barra");
+                                      textoNumero(tabla(i, extremo)) +
+                                      ", que no existe; se omite la barra");
             extremosExisten = false;
         }
         if (extremosExisten) completas.push_back(i);

@@ -35,8 +35,8 @@ std::vector<int> barrasListadas(const std::vector<double>& numeros, const std::s
 void anotarSinCarga(const std::string& caso, const std::vector<int>& usuarios,
                     const std::string& motivo) {
     if (usuarios.empty()) return;
-    anotar(nombreArchivo, etiqueta + " (" + caso + ") las barras " + textoLista(usuarios) + " " + motivo +
-           "; no reciben peso propio");
+    anotar(nombreArchivo, etiqueta + " (" + caso + ") las barras " + textoLista(usuarios) + " " +
+                              motivo + "; no reciben peso propio");
 }
 
 void aplicarBloque(const std::string& caso, const Eigen::Vector3d& g,
@@ -66,23 +66,28 @@ void aplicarPesoPropio(claseLeerArchivo& lector, const Numeracion& barras,
         const std::string caso = lector.getString(etiqueta, n);
         const std::vector<double> numeros = lector.getMatrizEtiquetaRepetida(etiqueta, n, 1);
         if (numeros.size() < 3) {
-            avisar(nombreArchivo, etiqueta + " el bloque " + caso + " tiene " + std::to_string(numeros.size()) +
-                   " números y necesita gx gy gz; no se aplica");
+            avisar(nombreArchivo, etiqueta + " el bloque " + caso + " tiene " +
+                                      std::to_string(numeros.size()) +
+                                      " números y necesita gx gy gz; no se aplica");
             continue;
         }
         const Eigen::Vector3d g(numeros[0], numeros[1], numeros[2]);
         if (!(g.norm() > 0)) {
-            avisar(nombreArchivo, etiqueta + " el bloque " + caso + " tiene la gravedad (" + textoNumero(g.x()) +
-                   ", " + textoNumero(g.y()) + ", " + textoNumero(g.z()) +
-                   "), que no da dirección; no se aplica");
+            avisar(nombreArchivo, etiqueta + " el bloque " + caso + " tiene la gravedad (" +
+                                      textoNumero(g.x()) + ", " + textoNumero(g.y()) + ", " +
+                                      textoNumero(g.z()) + "), que no da dirección; no se aplica");
             continue;
         }
         if (!(g.norm() >= 0.5 && g.norm() <= 2))
-            anotar(nombreArchivo, etiqueta + " el bloque " + caso + " tiene |(gx, gy, gz)| = " +
-                   textoNumero(g.norm()) + ": los factores multiplican el peso específico de "
-                   "la sección (0 0 -1 es su peso hacia -Z), así que el peso queda multiplicado "
-                   "por " + textoNumero(g.norm()) +
-                   "; si escribió la aceleración de la gravedad, escriba 0 0 -1");
+            anotar(
+                nombreArchivo,
+                etiqueta + " el bloque " + caso +
+                    " tiene |(gx, gy, gz)| = " + textoNumero(g.norm()) +
+                    ": los factores multiplican el peso específico de "
+                    "la sección (0 0 -1 es su peso hacia -Z), así que el peso queda multiplicado "
+                    "por " +
+                    textoNumero(g.norm()) +
+                    "; si escribió la aceleración de la gravedad, escriba 0 0 -1");
         GrupoEtiqueta eco{n, caso, {g.x(), g.y(), g.z()},
                           numeros.size() == 3 ? barrasConSeccion()
                                               : barrasListadas(numeros, caso, barras)};

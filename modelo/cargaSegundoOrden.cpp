@@ -19,13 +19,15 @@ bool leerSegundoOrden(claseLeerArchivo& lector) {
     if (total == 0) return false;
     const std::vector<double> numeros = lector.getMatrizEtiquetaRepetida(etiqueta, total, 0);
     if (numeros.empty()) {
-        avisar(nombreArchivo, etiqueta + " le falta su valor (1 para el análisis de segundo orden, 0 para el de "
-                          "primer orden); el análisis queda de primer orden");
+        avisar(nombreArchivo,
+               etiqueta +
+                   " le falta su valor (1 para el análisis de segundo orden, 0 para el de "
+                   "primer orden); el análisis queda de primer orden");
         return false;
     }
     if (numeros[0] != 0 && numeros[0] != 1) {
         avisar(nombreArchivo, etiqueta + " el valor " + textoNumero(numeros[0]) +
-               " no es 0 ni 1; el análisis queda de primer orden");
+                                  " no es 0 ni 1; el análisis queda de primer orden");
         return false;
     }
     const bool segundoOrden = numeros[0] == 1;

@@ -2,8 +2,6 @@
 // the viewer share, so that each lives in one place.
 #pragma once
 
-#include <string>
-
 #include <Eigen/Dense>
 
 #include "elementos/objBarra3d.h"

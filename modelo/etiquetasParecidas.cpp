@@ -63,7 +63,8 @@ void avisarEtiquetasParecidas(claseLeerArchivo& lector) {
             continue;
         const std::string etiqueta = nombreParecido(palabra, etiquetas, maximaDistancia);
         if (!etiqueta.empty())
-            avisar(nombreArchivo, palabra + " no es una etiqueta y se lee como texto; ¿quiso decir " + etiqueta +
-                   "?");
+            avisar(nombreArchivo, palabra +
+                                      " no es una etiqueta y se lee como texto; ¿quiso decir " +
+                                      etiqueta + "?");
     }
 }

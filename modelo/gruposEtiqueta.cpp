@@ -10,9 +10,10 @@ bool grupoCompleto(const std::string& etiqueta, const GrupoEtiqueta& grupo, std:
     if (numeros > noValores) return true;
     const std::string quien = grupo.nombre.empty() ? "el bloque " + std::to_string(grupo.n)
                                                    : "el bloque " + grupo.nombre;
-    avisar(nombreArchivo, etiqueta + " " + quien + " tiene " + std::to_string(numeros) + " números y necesita " +
-           std::to_string(noValores) + " valores seguidos de al menos un número de " + elemento +
-           "; no se aplica");
+    avisar(nombreArchivo, etiqueta + " " + quien + " tiene " + std::to_string(numeros) +
+                              " números y necesita " + std::to_string(noValores) +
+                              " valores seguidos de al menos un número de " + elemento +
+                              "; no se aplica");
     return false;
 }
 

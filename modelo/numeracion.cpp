@@ -54,8 +54,8 @@ int Numeracion::buscarOAvisar(double v, const std::string& etiqueta,
                               const std::string& elemento) const {
     const int fila = buscar(v);
     if (fila < 0)
-        avisar(nombreArchivo, etiqueta + " " + articulo(elemento) + elemento + " " + textoNumero(v) +
-               " no existe; se omite");
+        avisar(nombreArchivo, etiqueta + " " + articulo(elemento) + elemento + " " +
+                                  textoNumero(v) + " no existe; se omite");
     return fila;
 }
 
@@ -66,8 +66,8 @@ Eigen::MatrixXd filasConNumeroValido(const Eigen::MatrixXd& tabla, const std::st
             validas.push_back(i);
         else
             avisar(nombreArchivo, etiqueta + " el número " + textoNumero(tabla(i, 0)) +
-                   " no es válido (debe estar entre 0 y " + std::to_string(maxNumeroUsuario) +
-                   "); se omite su fila");
+                                      " no es válido (debe estar entre 0 y " +
+                                      std::to_string(maxNumeroUsuario) + "); se omite su fila");
     }
     return filasSeleccionadas(tabla, validas);
 }

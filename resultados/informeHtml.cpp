@@ -109,9 +109,9 @@ void figuras(std::string& p, const ResultadoAnalisis& analisis, const Envolvente
     const std::string nombre = nombreEsfuerzo(g.esfuerzo);
     p += "<figure>" + svgMomento(g.valor.combo, g.esfuerzo, g.barra, g.valor.x, g.valor.valor) +
          "<figcaption>Diagrama de " + nombre + " de la combinación " +
-         textoXml(analisis.nombreCombinacion(g.valor.combo)) + ", la que da el mayor momento del modelo: " +
-         numeroInforme(g.valor.valor) + " en la barra " + entero(g.barra) + ", x = " +
-         numeroInforme(g.valor.x) +
+         textoXml(analisis.nombreCombinacion(g.valor.combo)) +
+         ", la que da el mayor momento del modelo: " + numeroInforme(g.valor.valor) +
+         " en la barra " + entero(g.barra) + ", x = " + numeroInforme(g.valor.x) +
          ". Se dibuja a lo largo del eje local del plano de flexión, del lado opuesto a su signo."
          "</figcaption></figure>\n";
 }
@@ -297,7 +297,8 @@ void envolventes(std::string& p, const ResultadoAnalisis& analisis, const Envolv
                 return s.accion(static_cast<int>(c));
             };
             t.fila({entero(nudo[k].getNoNudoUsuario()), componentes[c],
-                    valorInforme(v.max, escalas, escala), textoXml(analisis.nombreCombinacion(v.max.combo)),
+                    valorInforme(v.max, escalas, escala),
+                    textoXml(analisis.nombreCombinacion(v.max.combo)),
                     valorInforme(v.min, escalas, escala),
                     textoXml(analisis.nombreCombinacion(v.min.combo))});
         }

@@ -95,7 +95,8 @@ bool escribirResultadosDeCargas(const OpcionesResultados& op, const ResultadoAna
                   << std::endl;
     }
     if (op.tablas == TablasResultados::envolventes) {
-        if (!escritas(escribirEnvolventes(directorio, analisis, r.envolventes, r.escalas), directorio))
+        if (!escritas(escribirEnvolventes(directorio, analisis, r.envolventes, r.escalas),
+                      directorio))
             return false;
         std::cout << "Tablas de resultados escritas en " << directorio
                   << ": envolventes.csv, envolventeNudos.csv, envolventeReacciones.csv"
@@ -111,8 +112,9 @@ bool escribirResultadosDeCargas(const OpcionesResultados& op, const ResultadoAna
     }
     if (op.informe) {
         const std::string ruta = (std::filesystem::path(directorio) / "informe.html").string();
-        if (!escritas(escribirInforme(ruta, analisis, r.envolventes, r.escalas) ? "" : "informe.html",
-                      directorio))
+        if (!escritas(
+                escribirInforme(ruta, analisis, r.envolventes, r.escalas) ? "" : "informe.html",
+                directorio))
             return false;
         std::cout << "Informe escrito en " << ruta << std::endl;
     }
@@ -141,7 +143,7 @@ void imprimirResumenDeCargas(const OpcionesResultados& op, const ResultadoAnalis
 // A structure that cannot take loads (one without supports, say) may still
 // have modes; only combinations to solve make it a failure of the run.
 int salidaSegunAnalisis(const ResultadoAnalisis& analisis) {
-    const bool estatica = analisis.resuelto;
+    const bool estatica = analisis.resuelto();
     const bool modal = analisis.modos.calculados;
     if (!estatica && (noCombos > 0 || !modal)) return salidaSinSolucion;
     if (estatica && combinacionesSinResultados(analisis)) return salidaSinSegundoOrden;
@@ -158,9 +160,9 @@ EntregaResultados entregaResultados(const OpcionesResultados& op) {
 }
 
 int funcionResultados(const OpcionesResultados& op, const ResultadoAnalisis& analisis) {
-    const int estado = revisarModelo(analisis.admitido);
+    const int estado = revisarModelo(analisis.admitido());
     if (estado != salidaCorrecta) return estado;
-    const bool estatica = analisis.resuelto;
+    const bool estatica = analisis.resuelto();
     const bool modal = analisis.modos.calculados;
     if (!estatica) {
         std::cout << (modal ? "No se escriben las tablas de cargas: la estructura no se pudo "

@@ -194,8 +194,8 @@ template <typename MayoresDe>
 void imprimirCombinaciones(const ResultadoAnalisis& analisis, MayoresDe mayoresDe,
                            const std::vector<EscalasResultados>& escalas, bool exactos) {
     std::cout << "Resumen de resultados (momentos respecto del origen de coordenadas"
-              << (analisis.modelo.segundoOrden ? ", con los nudos en su posición deformada" : "") << "):"
-              << std::endl;
+              << (analisis.modelo.segundoOrden ? ", con los nudos en su posición deformada" : "")
+              << "):" << std::endl;
     if (noCombos == 0) {
         std::cout << "  El modelo no tiene combinaciones de carga." << std::endl;
     }
@@ -207,7 +207,8 @@ void imprimirCombinaciones(const ResultadoAnalisis& analisis, MayoresDe mayoresD
                       << "; sin resultados ni filas en las tablas" << std::endl;
             continue;
         }
-        resumenCombinacion(analisis, j, mayoresDe(j), escalas[static_cast<std::size_t>(j)], exactos);
+        resumenCombinacion(analisis, j, mayoresDe(j), escalas[static_cast<std::size_t>(j)],
+                           exactos);
         if (static_cast<std::size_t>(j) < segundo.size())
             std::cout << "  Segundo orden: "
                       << textoSegundoOrden(segundo[static_cast<std::size_t>(j)]) << std::endl;

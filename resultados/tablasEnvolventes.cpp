@@ -83,7 +83,8 @@ std::string escribirEnvolventes(const std::string& carpeta, const ResultadoAnali
         return "envolventes.csv";
     if (!tablaNudos(analisis, (dir / "envolventeNudos.csv").string(), e.nudos, escalas))
         return "envolventeNudos.csv";
-    if (!tablaReacciones(analisis, (dir / "envolventeReacciones.csv").string(), e.reacciones, escalas))
+    if (!tablaReacciones(analisis, (dir / "envolventeReacciones.csv").string(), e.reacciones,
+                         escalas))
         return "envolventeReacciones.csv";
     return "";
 }

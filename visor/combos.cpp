@@ -25,7 +25,7 @@ void avisarCombosNoMostrables() {
     if (noCombos > maxCombosVisor) {
         // A limit of the window, not a fault of the file: no file is named.
         avisar("", "el modelo tiene " + std::to_string(noCombos) +
-               " combos; el visor solo puede mostrar los primeros " +
-               std::to_string(maxCombosVisor) + ".");
+                       " combos; el visor solo puede mostrar los primeros " +
+                       std::to_string(maxCombosVisor) + ".");
     }
 }

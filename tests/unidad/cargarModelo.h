@@ -40,7 +40,6 @@ inline std::string cargarArchivo(const std::string& ruta) {
     a.modelo = funcionLeerArchivo();
     a.analizado = true;
     a.hayModelo = noNudos > 0;
-    a.admitido = a.modelo.resolvible();
     mostrarAnalisis(a);
     std::fflush(stdout);
     return testing::internal::GetCapturedStdout();
@@ -50,7 +49,6 @@ inline std::string cargarArchivo(const std::string& ruta) {
 inline void resolverCargado(EntregaResultados entrega = EntregaResultados::completa) {
     ResultadoAnalisis& a = analisisDePrueba();
     a.estatico = funcionSolve(a.modelo, entrega);
-    a.resuelto = a.estatico.valida;
     mostrarAnalisis(a);
 }
 

@@ -74,7 +74,7 @@ TEST_F(Resorte, VoladizoSobreResorteSeRepartenLaCarga) {
         for (double v : carga) t << ' ' << v;
         t << "  2\ncombo: C 1 Q\n";
         const std::string salida = resolverTexto(t.str());
-        ASSERT_TRUE(analisisDePrueba().resuelto) << c.nombre << salida;
+        ASSERT_TRUE(analisisDePrueba().resuelto()) << c.nombre << salida;
         const double delta = c.carga / (k + c.rigidezBarra);
         EXPECT_NEAR(desplazamientosNudo(2, 0)(c.gdl), delta, 1e-10 * std::abs(delta)) << c.nombre;
         EXPECT_NEAR(reaccionesNudo(2, 0)(c.gdl), -k * delta, 1e-10 * std::abs(c.carga)) << c.nombre;
@@ -94,7 +94,7 @@ TEST_F(Resorte, NudoSinBarrasSostenidoSoloPorResortes) {
         "nudos: 1 0 0 0  2 4 0 0  3 9 9 9\nbarras: 1 1 2\n" + textoSeccion(seccion, "1") +
         "apoyo: 1 1 1 1 1 1  1 2\nresorte: 10 20 40 1 2 4  3\n"
         "puntual: P 5 -6 7 -1 3 -8  3\ncombo: C 1 P\n");
-    ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
+    ASSERT_TRUE(analisisDePrueba().resuelto()) << salida;
     const double k[6] = {10, 20, 40, 1, 2, 4}, P[6] = {5, -6, 7, -1, 3, -8};
     for (int i = 0; i < 6; ++i) {
         EXPECT_NEAR(desplazamientosNudo(3, 0)(i), P[i] / k[i], 1e-15) << i;
@@ -151,7 +151,7 @@ TEST_F(DesplazamientoImpuesto, ExtremoDeVigaBiempotrada) {
         for (double v : impuesto) t << ' ' << v;
         t << "  2\ncombo: C 1 S\n";
         const std::string salida = resolverTexto(t.str());
-        ASSERT_TRUE(analisisDePrueba().resuelto) << c.nombre << salida;
+        ASSERT_TRUE(analisisDePrueba().resuelto()) << c.nombre << salida;
         EXPECT_EQ(desplazamientosNudo(2, 0)(c.gdl), d) << c.nombre;
         const double escala = std::max(EA, 4 * EI) * d;
         for (int i = 0; i < 6; ++i) {
@@ -183,7 +183,7 @@ TEST_F(DesplazamientoImpuesto, VigaContinuaConApoyoAsentado) {
       << "distribuidaLocalY: D " << -w << ' ' << -w << "  1 2\n"
       << "combo: S 1 ASIENTO\ncombo: D 1 D\ncombo: DS 1 D 2 ASIENTO\n";
     const std::string salida = resolverTexto(t.str());
-    ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
+    ASSERT_TRUE(analisisDePrueba().resuelto()) << salida;
 
     const double extremo = 3 * EI * s / (L * L * L);
     EXPECT_EQ(desplazamientosNudo(2, 0)(2), -s);

@@ -144,7 +144,7 @@ TEST_P(VoladizoConCortante, FlechaConCortanteYGiroSoloDeFlexion) {
     const std::string salida = cargarYResolver(
         "nudos: 1 0 0 0  2 2 0 0\nbarras: 1 1 2\napoyo: 1 1 1 1 1 1  1\n" + kSeccion +
         cargaVoladizo(k) + "combo: K 1 D\n");
-    ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
+    ASSERT_TRUE(analisisDePrueba().resuelto()) << salida;
     const Voladizo v = esperado(k);
     EXPECT_NEAR(flecha(*k.plano, 1), v.punta, 1e-10 * v.punta);
     EXPECT_NEAR(giro(*k.plano, 1), v.giroPunta, 1e-10 * v.giroPunta);
@@ -172,7 +172,7 @@ TEST_P(EmpotradaConCortante, MomentosSinCambioYFlechaConCortante) {
                                          kSeccion +
                                          dirigida("puntualBarraGlobal: D 1", p, "0 0 0  1") +
                                          "combo: K 1 D\n");
-    ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
+    ASSERT_TRUE(analisisDePrueba().resuelto()) << salida;
     const Esfuerzo momento = &p == &kPlanoXY ? Esfuerzo::My : Esfuerzo::Mz;
     EXPECT_NEAR(std::abs(barra[0].getSolicitacion(0, momento, 0)), P * L / 8, 1e-12);
     EXPECT_NEAR(std::abs(barra[0].getSolicitacion(0, momento, L)), P * L / 8, 1e-12);
@@ -182,7 +182,7 @@ TEST_P(EmpotradaConCortante, MomentosSinCambioYFlechaConCortante) {
     salida = cargarYResolver("nudos: 1 0 0 0  2 2 0 0  3 1 0 0\nbarras: 1 1 3  2 3 2\n" +
                              apoyos + kSeccion + dirigida("puntual: D", p, "0 0 0  3") +
                              "combo: K 1 D\n");
-    ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
+    ASSERT_TRUE(analisisDePrueba().resuelto()) << salida;
     EXPECT_NEAR(flecha(p, 2), flechaCentro, 1e-10 * flechaCentro);
     EXPECT_NEAR(giro(p, 2), 0, 1e-12);
     EXPECT_NEAR(std::abs(barra[0].getSolicitacion(0, momento, 0)), P * L / 8, 1e-12);
@@ -223,7 +223,7 @@ TEST_P(ApuntaladaConCortante, ReaccionDelApoyoConCortante) {
     const std::string salida = cargarYResolver(
         "nudos: 1 0 0 0  2 2 0 0\nbarras: 1 1 2\napoyo: 1 1 1 1 1 1  1\n" + k.apoyoFinal +
         kSeccion + dirigida("distribuidaGlobal: D 1 1", p, "1") + "combo: K 1 D\n");
-    ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
+    ASSERT_TRUE(analisisDePrueba().resuelto()) << salida;
     EXPECT_NEAR(barra[0].getPhiY(), 12 * E * Iz / (G * Asy * L * L), 1e-12);
     EXPECT_NEAR(barra[0].getPhiZ(), 12 * E * Iy / (G * Asz * L * L), 1e-12);
     const Eigen::Vector3d reaccion(nudo[1].getReaccionRx(0), nudo[1].getReaccionRy(0),
@@ -279,7 +279,7 @@ void esperarDiagramasEnLosExtremos(objBarra3d& b, int j) {
 
 TEST(PorticoConCortante, EquilibrioDeBarrasYNudos) {
     const std::string salida = cargarYResolver(kPortico + "areasCortante: 0.2667 0.2667  1 2 3\n");
-    ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
+    ASSERT_TRUE(analisisDePrueba().resuelto()) << salida;
     EXPECT_NE(salida.find("transferencia de áreas de cortante a barra[i] OK"), std::string::npos);
     EXPECT_GT(barra[1].getPhiY(), 0.1);
     EXPECT_EQ(barra[3].getPhiY(), 0);
@@ -301,7 +301,7 @@ TEST(PorticoConCortante, EquilibrioDeBarrasYNudos) {
 // deflected shape.
 std::vector<double> resultadosDe(const std::string& modelo) {
     const std::string salida = cargarYResolver(modelo);
-    EXPECT_TRUE(analisisDePrueba().resuelto) << salida;
+    EXPECT_TRUE(analisisDePrueba().resuelto()) << salida;
     std::vector<double> r;
     for (int j = 0; j < 2; ++j) {
         for (const objNudo3d& n : nudo)

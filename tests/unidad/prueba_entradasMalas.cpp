@@ -212,10 +212,10 @@ TEST_P(EntradaMala, SeInformaYSeSigue) {
     }
     EXPECT_EQ(noNudos, caso.nudos) << salida;
     EXPECT_EQ(noBarras, caso.barras) << salida;
-    EXPECT_EQ(analisisDePrueba().resuelto, caso.solucionValida) << salida;
+    EXPECT_EQ(analisisDePrueba().resuelto(), caso.solucionValida) << salida;
     // An error of input is the loader's "Error:" line, and the solver, which
     // does not run, says nothing after it.
-    EXPECT_EQ(analisisDePrueba().admitido, !caso.rechazado) << salida;
+    EXPECT_EQ(analisisDePrueba().admitido(), !caso.rechazado) << salida;
     EXPECT_EQ(salida.find("Error: " + nombreArchivo + ": ") != std::string::npos, caso.rechazado)
         << salida;
     if (caso.rechazado) {
@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Tabla, EntradaMala, testing::ValuesIn(casos()),
 TEST(BarraSinSeccion, SusCargasNoLleganALosNudosNiASusDiagramas) {
     const std::string sinCarga = kMarco + "barras: 3 1 3\n";
     leerYResolverTexto(sinCarga);
-    ASSERT_TRUE(analisisDePrueba().resuelto);
+    ASSERT_TRUE(analisisDePrueba().resuelto());
     Eigen::MatrixXd esperado(6, 3);
     for (int k = 0; k < 3; ++k)
         esperado.col(k) << nudo[k].getDesplazamientoX(0), nudo[k].getDesplazamientoY(0),
@@ -241,7 +241,7 @@ TEST(BarraSinSeccion, SusCargasNoLleganALosNudosNiASusDiagramas) {
             nudo[k].getGiroZ(0);
     const std::string salida = leerYResolverTexto(
         sinCarga + "distribuidaLocalY: L -5 -5  3\npuntualBarra: L 2 0 -7 0 0 0 0  3\n");
-    ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
+    ASSERT_TRUE(analisisDePrueba().resuelto()) << salida;
     EXPECT_EQ(salida.find("No están definidas"), std::string::npos) << salida;
     for (int k = 0; k < 3; ++k) {
         const Eigen::VectorXd d = (Eigen::VectorXd(6) << nudo[k].getDesplazamientoX(0),
@@ -271,7 +271,7 @@ TEST(UnidadesDudosas, TraslacionMayorQueUnDecimoDelModelo) {
                << "seccionRectangular: V 0.3 0.5 " << E << " 0.2 0  1\n"
                << "puntual: L 0 0 -" << P << " 0 0 0  2\ncombo: SERV 1 L\n";
         const std::string salida = leerYResolverTexto(modelo.str());
-        ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
+        ASSERT_TRUE(analisisDePrueba().resuelto()) << salida;
         const double flecha = P * L * L * L / (3 * E * I);
         EXPECT_NEAR(nudo[1].getDesplazamientoZ(0), -flecha, 1e-9 * flecha);
         const std::string nota = "Nota: " + nombreArchivo +

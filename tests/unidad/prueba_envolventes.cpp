@@ -66,7 +66,7 @@ const char* const vigaContinua =
 TEST(Envolventes, VigaContinuaConCargaAlternada) {
     const SeccionPrueba s;
     resolverTexto(vigaContinua + textoSeccion(s, "1 2"));
-    ASSERT_TRUE(analisisDePrueba().resuelto);
+    ASSERT_TRUE(analisisDePrueba().resuelto());
     const EnvolventesModelo e = calcularEnvolventes(analisisDePrueba());
     const double L = 4;
 
@@ -121,7 +121,7 @@ TEST(Envolventes, ExtremoEntreEstacionesSeHallaExacto) {
         "combo: C1 1 T\n"
         "combo: C2 -0.5 T\n" +
         textoSeccion(s, "1"));
-    ASSERT_TRUE(analisisDePrueba().resuelto);
+    ASSERT_TRUE(analisisDePrueba().resuelto());
     const EnvolventesModelo e = calcularEnvolventes(analisisDePrueba());
     const double L = 4, q = 30;
     const double Mmax = q * L * L / (9 * std::sqrt(3.0)), x = L / std::sqrt(3.0);
@@ -141,7 +141,8 @@ TEST(Envolventes, EcoDeLaEntradaParaElInforme) {
     resolverTexto(vigaContinua + textoSeccion(s, "1 2") + "puntual: W 1 0 0 0 0 0  3 2\n");
     EXPECT_EQ(analisisDePrueba().modelo.eco.encabezado, "Viga continua de dos vanos (kN, m)");
     ASSERT_EQ(analisisDePrueba().modelo.eco.cargas.size(), 4u);
-    const BloqueCarga& puntual = analisisDePrueba().modelo.eco.cargas[0];  // point loads are applied first
+    const BloqueCarga& puntual =
+        analisisDePrueba().modelo.eco.cargas[0];  // point loads are applied first
     EXPECT_EQ(puntual.etiqueta, "puntual:");
     EXPECT_FALSE(puntual.enBarras);
     EXPECT_EQ(puntual.grupo.nombre, "W");
@@ -153,7 +154,8 @@ TEST(Envolventes, EcoDeLaEntradaParaElInforme) {
     EXPECT_EQ(muerta.grupo.valores, (std::vector<double>{-10, -10}));
     ASSERT_EQ(analisisDePrueba().modelo.combinaciones.size(), 3u);
     EXPECT_EQ(analisisDePrueba().modelo.combinaciones[0].nombre, "TODO");
-    EXPECT_EQ(analisisDePrueba().modelo.combinaciones[0].casos, (std::vector<std::string>{"D", "L1", "L2"}));
+    EXPECT_EQ(analisisDePrueba().modelo.combinaciones[0].casos,
+              (std::vector<std::string>{"D", "L1", "L2"}));
 }
 
 namespace {

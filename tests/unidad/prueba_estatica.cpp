@@ -90,7 +90,7 @@ TEST(Voladizo, CargaEnLaPuntaSegunCadaEjeYTorsion) {
             const Eigen::Vector3d d = Eigen::Vector3d::Unit(eje);
             const std::string salida =
                 resolverTexto(voladizo(L * o.direccion, o.rolido, P * d, v3(0, 0, 0), s));
-            ASSERT_TRUE(analisisDePrueba().resuelto) << o.nombre << salida;
+            ASSERT_TRUE(analisisDePrueba().resuelto()) << o.nombre << salida;
             Eigen::Vector3d traslacion, giro;
             if (std::abs(d.dot(o.direccion)) > 0.5) {
                 traslacion = P * L / (s.E * s.A) * d;
@@ -147,7 +147,7 @@ TEST(Voladizo, CargasDistribuidas) {
     for (const Caso& c : casos) {
         const std::string salida = resolverTexto(
             voladizo(v3(L, 0, 0), 0.0, v3(0, 0, 0), v3(0, 0, 0), s, std::string(c.carga) + "\n"));
-        ASSERT_TRUE(analisisDePrueba().resuelto) << c.carga << salida;
+        ASSERT_TRUE(analisisDePrueba().resuelto()) << c.carga << salida;
         esperarVector(desplazamientosNudo(2, 0), c.punta, 1e-9, c.carga);
     }
 }
@@ -178,7 +178,7 @@ TEST(VigaBiempotrada, CargaUniformeTriangularYTrapecial) {
           << "distribuidaLocalY: Q " << numero(qm) << ' ' << numero(c.q2) << " 2\n"
           << "combo: C 1 Q\n";
         const std::string salida = resolverTexto(t.str());
-        ASSERT_TRUE(analisisDePrueba().resuelto) << c.nombre << salida;
+        ASSERT_TRUE(analisisDePrueba().resuelto()) << c.nombre << salida;
         const double tol = 1e-9 * c.q2 * L * L;
         EXPECT_NEAR(desplazamientosNudo(2, 0)(2), qm * std::pow(L, 4) / (384 * s.E * s.Iz),
                     1e-9 * qm * std::pow(L, 4) / (s.E * s.Iz))
@@ -214,7 +214,7 @@ TEST(Portico, CargaLateralContraSolucionDePendienteDeflexion) {
       << "puntual: H " << H << " 0 0 0 0 0  2\n"
       << "combo: C 1 H\n";
     const std::string salida = resolverTexto(t.str());
-    ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
+    ASSERT_TRUE(analisisDePrueba().resuelto()) << salida;
     const double EI = s.E * s.Iz;
     const double desplazamiento = H * h * h * h / (15 * EI);
     EXPECT_NEAR(desplazamientosNudo(2, 0)(0), desplazamiento, 1e-5 * desplazamiento);
@@ -322,7 +322,7 @@ TEST(Estatica, ReaccionesYBarrasEnEquilibrioEnCadaModelo) {
         testing::internal::CaptureStdout();
         resolverCargado();
         testing::internal::GetCapturedStdout();
-        if (!analisisDePrueba().resuelto || noCombos == 0) {
+        if (!analisisDePrueba().resuelto() || noCombos == 0) {
             continue;
         }
         ++resueltos;

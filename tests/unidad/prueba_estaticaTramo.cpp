@@ -101,7 +101,7 @@ TEST_P(VigaConCargaPuntual, FlechaYMomentoBajoLaCarga) {
     const std::string carga = k.par ? "puntualBarra: D 2.5  0 0 0  0 0 8  1\n"
                                     : "puntualBarra: D 2.5  0 -10 0  0 0 0  1\n";
     const std::string salida = cargarYResolver(viga(*k.apoyos, carga));
-    ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
+    ASSERT_TRUE(analisisDePrueba().resuelto()) << salida;
     objBarra3d& b = barra[0];
     EXPECT_NEAR(flechaEn(b, a), k.flecha, 1e-9 * std::abs(k.flecha));
     EXPECT_NEAR(b.getSolicitacion(0, Esfuerzo::My, a, Lado::antes), k.momentoAntes, 1e-9);
@@ -200,7 +200,7 @@ TEST_P(Temperatura, DeformacionLibreOFuerzasDeSujecion) {
     carga << "temperatura: D " << alfa << ' ' << hy << ' ' << hz << ' ' << k.caras[0] << ' '
           << k.caras[1] << ' ' << k.caras[2] << ' ' << k.caras[3] << "  1\n";
     const std::string salida = cargarYResolver(viga(*k.apoyos, carga.str()));
-    ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
+    ASSERT_TRUE(analisisDePrueba().resuelto()) << salida;
     objBarra3d& b = barra[0];
     const Eigen::MatrixXd forma = b.getBarraDeformada(0, 21, 1);
     for (Eigen::Index i = 0; i < forma.cols(); ++i) {
@@ -309,7 +309,7 @@ Eigen::VectorXd residuoNudo(int k, int j) {
 
 TEST(PorticoTramo, CadaBarraYCadaNudoEnEquilibrio) {
     const std::string salida = cargarYResolver(kPortico);
-    ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
+    ASSERT_TRUE(analisisDePrueba().resuelto()) << salida;
     ASSERT_EQ(noCombos, kCombos);
     for (int j = 0; j < kCombos; ++j) {
         for (objBarra3d& b : barra) {

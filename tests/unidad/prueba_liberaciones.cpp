@@ -57,7 +57,7 @@ TEST(VigaConLiberaciones, SimplementeApoyadaYApuntalada) {
     };
     for (const Caso& c : casos) {
         const std::string salida = resolverTexto(vigaPartida(L, w, c.liberaciones));
-        ASSERT_TRUE(analisisDePrueba().resuelto) << c.nombre << salida;
+        ASSERT_TRUE(analisisDePrueba().resuelto()) << c.nombre << salida;
         const double tolF = 1e-9 * w * L, tolM = 1e-9 * w * L * L;
         EXPECT_NEAR(desplazamientosNudo(2, 0)(2), -c.flechaCentro, 1e-9 * c.flechaCentro)
             << c.nombre;
@@ -101,7 +101,7 @@ TEST(PorticoConVigasArticuladas, CargasVerticalesYLateral) {
       << "puntual: H " << H << " 0 0 0 0 0  4\n"
       << "combo: VERTICAL 1 W\ncombo: LATERAL 1 H\n";
     const std::string salida = resolverTexto(t.str());
-    ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
+    ASSERT_TRUE(analisisDePrueba().resuelto()) << salida;
 
     const double tolF = 1e-8 * w * b, tolM = 1e-8 * w * b * b;
     const double axiles[] = {w * b / 2, w * b, w * b / 2};
@@ -145,7 +145,7 @@ TEST(Reticulado, MetodoDeLosNudos) {
       << "apoyo: 1 1 1 0 0 0  1\napoyo: 0 1 1 0 0 0  3\napoyo: 0 1 0 0 0 0  2 4\n"
       << "puntual: P 0 0 " << -P << " 0 0 0  2\ncombo: C 1 P\n";
     const std::string salida = resolverTexto(t.str());
-    ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
+    ASSERT_TRUE(analisisDePrueba().resuelto()) << salida;
     EXPECT_NE(salida.find("Nota: "), std::string::npos) << salida;
     EXPECT_NE(salida.find("los giros de los nudos 1, 2, 3, 4 quedan fijos"), std::string::npos)
         << salida;
@@ -207,7 +207,7 @@ TEST(MecanismoDeLiberaciones, SeInformaNombrandoBarraONudoYGrado) {
     };
     for (const Caso& c : casos) {
         const std::string salida = resolverTexto(c.modelo);
-        EXPECT_FALSE(analisisDePrueba().resuelto) << c.nombre << salida;
+        EXPECT_FALSE(analisisDePrueba().resuelto()) << c.nombre << salida;
         EXPECT_NE(salida.find("no se puede resolver"), std::string::npos) << c.nombre << salida;
         for (const std::string& m : c.mensajes)
             EXPECT_NE(salida.find(m), std::string::npos) << c.nombre << ": falta «" << m << "» en\n"

@@ -206,11 +206,13 @@ TEST(ModosSinApoyos, SeisModosRigidosYLuegoLaFlexionLibreLibre) {
     // What rounding leaves of a zero eigenvalue is about 1e-16 of the largest
     // stiffness-to-mass ratio, which puts these near 1e-4 of the first bending
     // frequency.
-    for (int k = 0; k < 6; ++k) EXPECT_LT(analisisDePrueba().modos.frecuencias(k), 1e-3 * debil) << k;
+    for (int k = 0; k < 6; ++k)
+        EXPECT_LT(analisisDePrueba().modos.frecuencias(k), 1e-3 * debil) << k;
     EXPECT_NEAR(analisisDePrueba().modos.frecuencias(6), debil, 1e-6 * debil);
     EXPECT_NEAR(analisisDePrueba().modos.frecuencias(7), fuerte, 1e-6 * fuerte);
     // The rigid-body modes carry the whole mass along each axis between them.
-    EXPECT_NEAR(analisisDePrueba().modos.fraccionesMasa.topRows(6).colwise().sum().minCoeff(), 1, 1e-9);
+    EXPECT_NEAR(analisisDePrueba().modos.fraccionesMasa.topRows(6).colwise().sum().minCoeff(), 1,
+                1e-9);
 }
 
 // A mass m on top of a massless column of height H fixed at its base: three
@@ -291,14 +293,17 @@ masaNudo: 5 0 0 0  3 5
         EXPECT_EQ(analisisDePrueba().modos.noModos(), 18);  // every free DOF has mass
         const Eigen::RowVector3d suma = analisisDePrueba().modos.fraccionesMasa.colwise().sum();
         EXPECT_TRUE(suma.isApprox(Eigen::RowVector3d(1, 1, 1), 1e-9)) << suma;
-        const Eigen::RowVector3d efectiva = analisisDePrueba().modos.factores.array().square().colwise().sum();
+        const Eigen::RowVector3d efectiva =
+            analisisDePrueba().modos.factores.array().square().colwise().sum();
         EXPECT_TRUE(efectiva.transpose().isApprox(analisisDePrueba().modos.masaLibre, 1e-9));
         if (tipo == 0) {
-            EXPECT_TRUE(analisisDePrueba().modos.masaLibre.isApprox(Eigen::Vector3d::Constant(lumped), 1e-12));
+            EXPECT_TRUE(analisisDePrueba().modos.masaLibre.isApprox(
+                Eigen::Vector3d::Constant(lumped), 1e-12));
         }
         // Lowest first, every one a true eigenvalue.
         for (int k = 1; k < analisisDePrueba().modos.noModos(); ++k)
-            EXPECT_GE(analisisDePrueba().modos.frecuencias(k), analisisDePrueba().modos.frecuencias(k - 1));
+            EXPECT_GE(analisisDePrueba().modos.frecuencias(k),
+                      analisisDePrueba().modos.frecuencias(k - 1));
     }
 }
 

@@ -49,7 +49,7 @@ TEST(PesoPropio, LasReaccionesSumanGammaPorAreaPorLongitud) {
     };
     for (const Caso& c : casos) {
         const std::string salida = resolverTexto(marco(c.bloque));
-        ASSERT_TRUE(analisisDePrueba().resuelto) << c.bloque << salida;
+        ASSERT_TRUE(analisisDePrueba().resuelto()) << c.bloque << salida;
         const Eigen::Vector3d esperado = -c.peso * c.g;
         EXPECT_LT((sumaDeReacciones() - esperado).norm(), 1e-9 * esperado.norm()) << c.bloque;
         esperarNudosEnEquilibrio(0, c.peso * 6);
@@ -60,14 +60,14 @@ TEST(PesoPropio, LasReaccionesSumanGammaPorAreaPorLongitud) {
 // member: the same end forces as that load written by hand.
 TEST(PesoPropio, EsLaCargaGlobalDistribuidaDeCadaBarra) {
     resolverTexto(marco("pesoPropio: PP 0 0 -2\n"));
-    ASSERT_TRUE(analisisDePrueba().resuelto);
+    ASSERT_TRUE(analisisDePrueba().resuelto());
     const Eigen::MatrixXd f1 = barra[0].getFuerzasExtremos(), f2 = barra[1].getFuerzasExtremos();
     std::ostringstream t;
     t << "distribuidaGlobal: PP " << 2 * 25 * 0.3 * 0.4 << ' ' << 2 * 25 * 0.3 * 0.4
       << " 0 0 -1  1\ndistribuidaGlobal: PP " << 2 * 78 * 0.2 * 0.5 << ' ' << 2 * 78 * 0.2 * 0.5
       << " 0 0 -1  2\n";
     resolverTexto(marco(t.str()));
-    ASSERT_TRUE(analisisDePrueba().resuelto);
+    ASSERT_TRUE(analisisDePrueba().resuelto());
     EXPECT_TRUE(barra[0].getFuerzasExtremos().isApprox(f1, 1e-12));
     EXPECT_TRUE(barra[1].getFuerzasExtremos().isApprox(f2, 1e-12));
 }

@@ -48,7 +48,8 @@ TEST(Residuo, EscalasDeUnVoladizo) {
     resolverTexto("nudos: 1 0 0 0  2 3 0 0\nbarras: 7 1 2\napoyo: 1 1 1 1 1 1  1\n" +
                   textoSeccion(SeccionPrueba(), "7") +
                   "puntual: P 0 0 10 0 0 0  2\ncombo: C 1 P\n");
-    const std::vector<EscalasResultados> e = escalasCombinaciones(calcularEnvolventes(analisisDePrueba()).barras);
+    const std::vector<EscalasResultados> e =
+        escalasCombinaciones(calcularEnvolventes(analisisDePrueba()).barras);
     ASSERT_EQ(e.size(), 1u);
     EXPECT_NEAR(e[0].fuerza, 10, 1e-9);
     EXPECT_NEAR(e[0].momento, 30, 1e-9);

@@ -48,8 +48,8 @@ TEST(SecuenciaAnalisis, PasosEnOrdenYResumenDelSistemaReducido) {
         cargarArchivo(ruta.string());
         std::vector<std::string> pasos;
         testing::internal::CaptureStdout();
-        const ResumenAnalisis resumen =
-            analisisLineal(analisisDePrueba().modelo, [&](PasoAnalisis p) { pasos.push_back(nombrePaso(p)); });
+        const ResumenAnalisis resumen = analisisLineal(
+            analisisDePrueba().modelo, [&](PasoAnalisis p) { pasos.push_back(nombrePaso(p)); });
         const std::string salida = testing::internal::GetCapturedStdout();
         EXPECT_EQ(pasos, (std::vector<std::string>{"ensamblaje", "factorizacion", "solucion",
                                                    "entrega"}))
@@ -68,7 +68,7 @@ TEST(SecuenciaAnalisis, PasosEnOrdenYResumenDelSistemaReducido) {
         testing::internal::CaptureStdout();
         resolverCargado();
         EXPECT_EQ(testing::internal::GetCapturedStdout(), salida) << c.nombre;
-        EXPECT_EQ(analisisDePrueba().resuelto, c.valida) << c.nombre;
+        EXPECT_EQ(analisisDePrueba().resuelto(), c.valida) << c.nombre;
     }
     std::filesystem::remove(ruta);
 }

@@ -173,7 +173,7 @@ TEST(ColumnaArticulada, AmplificacionDeLaFlechaLateral) {
                      {Articulacion::resortes, " resortes"}};
     for (const auto& v : variantes) {
         const std::string salida = resolverTexto(columna(L, n, combos, v.articulacion));
-        ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
+        ASSERT_TRUE(analisisDePrueba().resuelto()) << salida;
         const double primerOrden = Q * L * L * L / (48 * EI);
         for (int j = 0; j < static_cast<int>(combos.size()); ++j) {
             SCOPED_TRACE(std::string(combos[j].nombre) + v.nombre);
@@ -214,7 +214,7 @@ TEST(ColumnaArticulada, UnaPiezaSobreSuCargaDeEulerSeAvisa) {
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.piezas) + " piezas, P/Pcr = " + std::to_string(c.P / Pcr));
         const std::string salida = resolverTexto(columna(L, c.piezas, {{"C", c.P, 0}}));
-        ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
+        ASSERT_TRUE(analisisDePrueba().resuelto()) << salida;
         ASSERT_TRUE(analisisDePrueba().conResultados(0)) << salida;
         EXPECT_EQ(salida.find("π²·E·I/L²") != std::string::npos, c.avisa) << salida;
         if (!c.avisa) continue;
@@ -237,7 +237,7 @@ TEST(ColumnaArticulada, PandeaJustoPasadaLaCargaCritica) {
     const double L = 10, Pcr = pi * pi * EI / (L * L);
     const std::string salida =
         resolverTexto(columna(L, 8, {{"Debajo", 0.98 * Pcr, 1e-3}, {"Encima", 1.02 * Pcr, 1e-3}}));
-    ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
+    ASSERT_TRUE(analisisDePrueba().resuelto()) << salida;
     EXPECT_TRUE(analisisDePrueba().conResultados(0));
     EXPECT_FALSE(analisisDePrueba().conResultados(1));
     EXPECT_NE(salida.find("la combinación Encima pandea"), std::string::npos) << salida;
@@ -266,7 +266,7 @@ TEST(ColumnaArticulada, ConDeformacionPorCortantePandeaSegunEngesser) {
                                              {"Debajo", 0.98 * Pcr, Q}, {"Encima", 1.02 * Pcr, Q}};
     const std::string salida =
         resolverTexto(columna(L, n, combos, Articulacion::apoyos, GAs / G));
-    ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
+    ASSERT_TRUE(analisisDePrueba().resuelto()) << salida;
     const auto exacta = [&](double P) {
         if (P == 0) return Q * L * L * L / (48 * EI) + Q * L / (4 * GAs);
         const double k = std::sqrt(P / (EI * (1 - P / GAs)));
@@ -317,7 +317,7 @@ TEST(ColumnaArticulada, SeccionAbiertaPandeaPorTorsion) {
         for (int j = 0; j < 5; ++j) combos.push_back({nombres[j], fracciones[j] * s.critica, 0, Mt});
         const std::string salida =
             resolverTexto(columna(L, n, combos, Articulacion::apoyos, s.areaCortante, s.torsion));
-        ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
+        ASSERT_TRUE(analisisDePrueba().resuelto()) << salida;
         for (int j = 0; j < 4; ++j) {
             SCOPED_TRACE(nombres[j]);
             ASSERT_TRUE(analisisDePrueba().conResultados(j)) << salida;
@@ -361,7 +361,7 @@ TEST(PorticoDesplazable, DerivaSegunLaVigaColumnaEmpotradaYGuiada) {
           << "combo: C 1 V 1 L\n";
         const std::string salida = resolverTexto(t.str());
         SCOPED_TRACE(fraccion);
-        ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
+        ASSERT_TRUE(analisisDePrueba().resuelto()) << salida;
         ASSERT_TRUE(analisisDePrueba().conResultados(0)) << salida;
         const double k = std::sqrt(P / EI);
         const double deriva = H * (std::tan(k * h / 2) - k * h / 2) / (P * k);
@@ -448,7 +448,7 @@ TEST(SegundoOrdenPorLotes, SinLaEtiquetaEsPrimerOrden) {
 // an empty table here).
 TEST(SegundoOrdenPorLotes, SinCombinacionesNoHayNadaQueIterar) {
     const std::string salida = resolverTexto(columna(10, 8, {}));
-    EXPECT_TRUE(analisisDePrueba().resuelto) << salida;
+    EXPECT_TRUE(analisisDePrueba().resuelto()) << salida;
     EXPECT_TRUE(analisisDePrueba().segundoOrden().empty());
     EXPECT_EQ(reacciones.cols(), 0);
 }

@@ -27,7 +27,7 @@ std::string viga(const std::string& apoyos, const std::string& combos = "combo: 
 TEST(Solver, TodoRestringidoDaReaccionesIgualesALasCargasCambiadasDeSigno) {
     const std::string salida = resolverTexto(viga("apoyo: 1 1 1 1 1 1  1 2\n"));
     EXPECT_EQ(salida, "");
-    ASSERT_TRUE(analisisDePrueba().resuelto);
+    ASSERT_TRUE(analisisDePrueba().resuelto());
     EXPECT_TRUE(u.isZero(0.0));
     EXPECT_TRUE(reacciones.isApprox(-(pEstructura + fEstructura)));
     // Uniform q = -3 along local y (+Z) over L = 4: each end carries qL/2.
@@ -42,7 +42,7 @@ TEST(Solver, CodigoDeApoyoDistintoDeUnoTambienRestringe) {
     resolverTexto(viga("apoyo: 1 1 1 1 1 1  1\n"));
     const Eigen::MatrixXd uUno = u, rUno = reacciones;
     resolverTexto(viga("apoyo: 2 2 2 -1 7 2  1\n"));
-    ASSERT_TRUE(analisisDePrueba().resuelto);
+    ASSERT_TRUE(analisisDePrueba().resuelto());
     EXPECT_EQ(u, uUno);
     EXPECT_EQ(reacciones, rUno);
     EXPECT_TRUE(u.topRows(6).isZero(0.0));
@@ -52,7 +52,7 @@ TEST(Solver, CodigoDeApoyoDistintoDeUnoTambienRestringe) {
 // Free DOFs carry no reaction but the rounding residual of equilibrium.
 TEST(Solver, ResiduoEnGradosLibresYSegundaCorridaIdentica) {
     resolverTexto(viga("apoyo: 1 1 1 1 1 1  1\n"));
-    ASSERT_TRUE(analisisDePrueba().resuelto);
+    ASSERT_TRUE(analisisDePrueba().resuelto());
     EXPECT_LT(reacciones.bottomRows(6).cwiseAbs().maxCoeff(), 1e-9);
     const Eigen::MatrixXd u1 = u, r1 = reacciones, p1 = pEstructura, f1 = fEstructura;
     resolverCargado();
@@ -65,7 +65,7 @@ TEST(Solver, ResiduoEnGradosLibresYSegundaCorridaIdentica) {
 TEST(Solver, SinCombinacionesLasTablasNoTienenColumnas) {
     const std::string salida = resolverTexto(viga("apoyo: 1 1 1 1 1 1  1\n", ""));
     EXPECT_EQ(salida, "");
-    EXPECT_TRUE(analisisDePrueba().resuelto);
+    EXPECT_TRUE(analisisDePrueba().resuelto());
     EXPECT_EQ(u.rows(), 12);
     EXPECT_EQ(u.cols(), 0);
     EXPECT_EQ(reacciones.cols(), 0);
@@ -77,7 +77,7 @@ TEST(Solver, SinCombinacionesLasTablasNoTienenColumnas) {
 TEST(Solver, CombinacionesProporcionalesYCasoNombradoDosVeces) {
     resolverTexto(viga("apoyo: 1 1 1 1 1 1  1\n",
                        "combo: A 1 D\ncombo: B 2.5 D\ncombo: C 1 D 0.5 D\ncombo: E 1.5 D\n"));
-    ASSERT_TRUE(analisisDePrueba().resuelto);
+    ASSERT_TRUE(analisisDePrueba().resuelto());
     ASSERT_EQ(u.cols(), 4);
     const double escalaU = u.cwiseAbs().maxCoeff(), escalaR = reacciones.cwiseAbs().maxCoeff();
     EXPECT_LT((u.col(1) - 2.5 * u.col(0)).cwiseAbs().maxCoeff(), 1e-12 * escalaU);
@@ -113,7 +113,7 @@ TEST(Solver, EstructuraInestableSeInformaConSuCausa) {
     };
     for (const Caso& c : casos) {
         const std::string salida = resolverTexto(c.modelo);
-        EXPECT_FALSE(analisisDePrueba().resuelto) << c.nombre;
+        EXPECT_FALSE(analisisDePrueba().resuelto()) << c.nombre;
         EXPECT_NE(salida.find("Error: la estructura de "), std::string::npos) << c.nombre;
         for (const std::string& m : c.mensajes) {
             EXPECT_NE(salida.find(m), std::string::npos) << c.nombre << ": falta «" << m << "» en\n"
@@ -130,7 +130,7 @@ TEST(Solver, ModeloMecanismoDeEjemploSeInforma) {
     testing::internal::CaptureStdout();
     resolverCargado();
     const std::string salida = testing::internal::GetCapturedStdout();
-    EXPECT_FALSE(analisisDePrueba().resuelto);
+    EXPECT_FALSE(analisisDePrueba().resuelto());
     EXPECT_NE(salida.find("no se puede resolver"), std::string::npos) << salida;
     EXPECT_NE(salida.find("giro X"), std::string::npos) << salida;
 }

@@ -71,7 +71,7 @@ std::string edificio() {
 // checks the pivots read out of the supernodal factor.
 TEST(SolverDisperso, CoincideConLaFactorizacionDensa) {
     const std::string salida = resolverTexto(edificio());
-    ASSERT_TRUE(analisisDePrueba().resuelto) << salida;
+    ASSERT_TRUE(analisisDePrueba().resuelto()) << salida;
     const std::vector<int> libres = gdlLibres(restriccionesEstructura);
     const Eigen::SparseMatrix<double> S = rigidezReducida(kEstructura, libres);
     const Eigen::MatrixXd B = cargasReducidas(pEstructura, fEstructura, libres);

@@ -93,7 +93,7 @@ TEST(FallosVisibles, ElMensajeDelFalloQuedaParaLaVentana) {
         ASSERT_FALSE(m.empty());
         EXPECT_LE(m.size(), 6u);
         EXPECT_EQ(m[0].rfind(c.primeraLinea, 0), 0u) << m[0];
-        EXPECT_EQ(r.admitido, salida.find("combo: la combinación ELS nombra el caso d") ==
+        EXPECT_EQ(r.admitido(), salida.find("combo: la combinación ELS nombra el caso d") ==
                                   std::string::npos)
             << salida;
         // Every kept line was printed as it is.

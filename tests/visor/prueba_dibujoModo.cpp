@@ -95,7 +95,8 @@ TEST_F(DibujoModo, RotuloConModoFrecuenciaYPeriodo) {
     std::snprintf(esperado, sizeof esperado, "Modo 2: f = %.4g Hz, T = %.4g s",
                   analisisDePrueba().modos.frecuencias(1), analisisDePrueba().modos.periodos(1));
     EXPECT_EQ(textoModo(1), esperado);
-    EXPECT_NEAR(analisisDePrueba().modos.periodos(1) * analisisDePrueba().modos.frecuencias(1), 1, 1e-12);
+    EXPECT_NEAR(analisisDePrueba().modos.periodos(1) * analisisDePrueba().modos.frecuencias(1), 1,
+                1e-12);
     EXPECT_EQ(textoModo(5), "");
 
     const auto verdesArribaALaIzquierda = [] {
