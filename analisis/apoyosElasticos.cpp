@@ -1,5 +1,7 @@
 #include "analisis/apoyosElasticos.h"
 
+#include <algorithm>
+
 #include "modelo/globales.h"
 
 Eigen::VectorXd copiarResortes(int n, const Eigen::VectorXi& restricciones) {
@@ -23,6 +25,10 @@ void sumarResortes(Eigen::SparseMatrix<double>& K, const Eigen::VectorXd& k) {
 
 Eigen::MatrixXd copiarDesplazamientosImpuestos(int n, int nc,
                                                const Eigen::VectorXi& restricciones) {
+    const bool alguno = std::any_of(nudo.begin(), nudo.end(), [](const objNudo3d& nd) {
+        return nd.tieneDesplazamientosImpuestos();
+    });
+    if (!alguno) return {};  // a table of zeros as large as the loads' would serve nothing
     Eigen::MatrixXd Ur = Eigen::MatrixXd::Zero(n, nc);
     for (const objNudo3d& nd : nudo) {
         if (!nd.tieneDesplazamientosImpuestos()) continue;

@@ -17,5 +17,6 @@ Eigen::VectorXd copiarResortes(int n, const Eigen::VectorXi& restricciones);
 void sumarResortes(Eigen::SparseMatrix<double>& K, const Eigen::VectorXd& k);
 
 // n x nc imposed displacements of every combination, from the nodes; only at
-// held DOFs (the loader has reported the rest).
+// held DOFs (the loader has reported the rest). Empty (no columns) when no node
+// has any.
 Eigen::MatrixXd copiarDesplazamientosImpuestos(int n, int nc, const Eigen::VectorXi& restricciones);

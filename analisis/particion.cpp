@@ -49,43 +49,47 @@ Eigen::SparseMatrix<double> rigidezReducida(const Eigen::SparseMatrix<double>& K
     return S;
 }
 
-Eigen::MatrixXd cargasReducidas(const Eigen::MatrixXd& P, const Eigen::MatrixXd& F,
+Eigen::MatrixXd cargasReducidas(const Eigen::Ref<const Eigen::MatrixXd>& P,
+                                const Eigen::Ref<const Eigen::MatrixXd>& F,
                                 const std::vector<int>& libres) {
     Eigen::MatrixXd B(static_cast<Eigen::Index>(libres.size()), P.cols());
-    if (P.cols() == 0) {
-        return B;  // no combinations: row blocks of a table without columns have no storage
-    }
-    for (size_t i = 0; i < libres.size(); ++i) {
-        B.row(static_cast<Eigen::Index>(i)) = P.row(libres[i]) + F.row(libres[i]);
+    // Column by column: the tables are stored so, and a row of hundreds of
+    // combinations would touch as many cache lines.
+    for (Eigen::Index c = 0; c < P.cols(); ++c) {
+        for (size_t i = 0; i < libres.size(); ++i) {
+            B(static_cast<Eigen::Index>(i), c) = P(libres[i], c) + F(libres[i], c);
+        }
     }
     return B;
 }
 
 void restarDesplazamientosImpuestos(Eigen::MatrixXd& B, const Eigen::SparseMatrix<double>& K,
-                                    const Eigen::MatrixXd& Ur, const std::vector<int>& libres) {
-    if (Ur.isZero(0.0)) {
+                                    const Eigen::Ref<const Eigen::MatrixXd>& Ur,
+                                    const std::vector<int>& libres) {
+    if (Ur.size() == 0 || Ur.isZero(0.0)) {
         return;  // nothing imposed: the product of the whole stiffness is saved
     }
     const Eigen::MatrixXd KUr = K * Ur;
-    for (size_t i = 0; i < libres.size(); ++i) {
-        B.row(static_cast<Eigen::Index>(i)) -= KUr.row(libres[i]);
+    for (Eigen::Index c = 0; c < B.cols(); ++c) {
+        for (size_t i = 0; i < libres.size(); ++i) {
+            B(static_cast<Eigen::Index>(i), c) -= KUr(libres[i], c);
+        }
     }
 }
 
 Eigen::MatrixXd expandir(const Eigen::MatrixXd& X, const std::vector<int>& libres, int n) {
     Eigen::MatrixXd U = Eigen::MatrixXd::Zero(n, X.cols());
-    if (X.cols() == 0) {
-        return U;
-    }
-    for (size_t i = 0; i < libres.size(); ++i) {
-        U.row(libres[i]) = X.row(static_cast<Eigen::Index>(i));
+    for (Eigen::Index c = 0; c < X.cols(); ++c) {
+        for (size_t i = 0; i < libres.size(); ++i) {
+            U(libres[i], c) = X(static_cast<Eigen::Index>(i), c);
+        }
     }
     return U;
 }
 
-void ponerDesplazamientosImpuestos(Eigen::MatrixXd& U, const Eigen::MatrixXd& Ur,
+void ponerDesplazamientosImpuestos(Eigen::MatrixXd& U, const Eigen::Ref<const Eigen::MatrixXd>& Ur,
                                    const Eigen::VectorXi& restricciones) {
-    if (U.cols() == 0) {
+    if (U.cols() == 0 || Ur.size() == 0) {
         return;
     }
     for (Eigen::Index d = 0; d < restricciones.size(); ++d) {

@@ -1,5 +1,6 @@
 #include "analisis/pasosAnalisis.h"
 
+#include <algorithm>
 #include <string>
 
 #include "analisis/apoyosElasticos.h"
@@ -45,8 +46,6 @@ void ensamblarYParticionar(SistemaEstructura& s, const std::vector<Combinacion>&
     s.desplazamientosImpuestos =
         copiarDesplazamientosImpuestos(s.n, s.nc, restriccionesEstructura);
     particionarRigidez(s);
-    s.B = cargasReducidas(pEstructura, fEstructura, s.libres);
-    restarDesplazamientosImpuestos(s.B, kEstructura, s.desplazamientosImpuestos, s.libres);
 }
 
 bool factorizarRigidez(SistemaEstructura& s) {
@@ -81,13 +80,30 @@ bool factorizarRigidez(SistemaEstructura& s) {
     return true;
 }
 
+Eigen::Ref<const Eigen::MatrixXd> impuestosDe(const SistemaEstructura& s, Eigen::Index j,
+                                              Eigen::Index m) {
+    static const Eigen::MatrixXd ninguno;
+    if (s.desplazamientosImpuestos.size() == 0) return ninguno;
+    return s.desplazamientosImpuestos.middleCols(j, m);
+}
+
 bool resolverCombinaciones(SistemaEstructura& s) {
-    if (s.S.rows() == 0 || s.B.cols() == 0) {
-        s.X = Eigen::MatrixXd::Zero(s.S.rows(), s.B.cols());
+    if (s.S.rows() == 0 || s.nc == 0) {
+        s.X = Eigen::MatrixXd::Zero(s.S.rows(), s.nc);
         return true;  // nothing moves, or no combination to solve for
     }
-    s.X = s.factorizacion->solve(s.B);
-    s.B = Eigen::MatrixXd();  // spent: with hundreds of combinations, as large as X
+    // Enough columns for the solver's blocked kernels; few enough that the
+    // block's loads and the solver's own copies of them stay small beside the
+    // structure tables when a design code brings hundreds of combinations.
+    const Eigen::Index porBloque = 64;
+    s.X.resize(s.S.rows(), s.nc);
+    for (Eigen::Index j = 0; j < s.nc; j += porBloque) {
+        const Eigen::Index m = std::min<Eigen::Index>(porBloque, s.nc - j);
+        Eigen::MatrixXd B = cargasReducidas(pEstructura.middleCols(j, m),
+                                            fEstructura.middleCols(j, m), s.libres);
+        restarDesplazamientosImpuestos(B, kEstructura, impuestosDe(s, j, m), s.libres);
+        s.X.middleCols(j, m) = s.factorizacion->solve(B);
+    }
     if (!s.X.allFinite()) {
         informarSinSolucion("sus desplazamientos no son finitos.",
                             {"Revise los valores de las cargas y las propiedades de las barras"});

@@ -27,19 +27,23 @@ struct SistemaEstructura {
     std::vector<std::string> articulacionesConMomento;
     // Spring stiffness per DOF, already in kEstructura's diagonal; 0 at held DOFs.
     Eigen::VectorXd resortes;
-    // Imposed displacements per DOF and combination; non-zero only at held DOFs.
+    // Imposed displacements per DOF and combination; non-zero only at held
+    // DOFs, and empty when the model imposes none.
     Eigen::MatrixXd desplazamientosImpuestos;
     std::vector<int> libres;        // zero-based rows of the free DOFs
     Eigen::SparseMatrix<double> S;  // reduced stiffness, lower triangle
-    Eigen::MatrixXd B;              // reduced loads, one column per combination
     std::unique_ptr<Factorizacion> factorizacion;
-    Eigen::MatrixXd X;  // reduced solution
+    Eigen::MatrixXd X;  // reduced solution, one column per combination
 };
+
+// Columns j .. j + m - 1 of the imposed displacements, or an empty table when
+// the model imposes none.
+Eigen::Ref<const Eigen::MatrixXd> impuestosDe(const SistemaEstructura& s, Eigen::Index j,
+                                              Eigen::Index m = 1);
 
 // Assembly of the structure tables from the model (springs added to
 // kEstructura's diagonal, and kept in resortes), the
-// rotations of truss joints held, and supports by partitioning: fills S and
-// B, B with what the imposed displacements do to the free DOFs. The
+// rotations of truss joints held, and supports by partitioning: fills S. The
 // combination table names the combinations in its messages. With a deferred
 // hand-over the members do not keep their equivalent loads.
 void ensamblarYParticionar(SistemaEstructura& s, const std::vector<Combinacion>& combinaciones);
@@ -52,8 +56,10 @@ void particionarRigidez(SistemaEstructura& s);
 // saying why, when the structure cannot carry its loads.
 bool factorizarRigidez(SistemaEstructura& s);
 
-// X for every combination at once; B is dropped once spent. False, after
-// saying why, when X is not finite.
+// X for every combination with the one factorisation, a block of combinations
+// at a time: their reduced loads (with what the imposed displacements do to
+// the free DOFs) are formed for the block and dropped once solved. False,
+// after saying why, when X is not finite.
 bool resolverCombinaciones(SistemaEstructura& s);
 
 // Displacements (the imposed ones at the held DOFs) and reactions (spring

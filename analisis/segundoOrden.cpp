@@ -68,15 +68,14 @@ SistemaCombinacion ensamblarCombinacion(const SistemaEstructura& s,
     c.f = cargasBarras(s, j, axil);
     c.S = rigidezReducida(c.K, s.libres);
     c.b = cargasReducidas(pEstructura.col(j), c.f, s.libres);
-    restarDesplazamientosImpuestos(c.b, c.K, s.desplazamientosImpuestos.col(j), s.libres);
+    restarDesplazamientosImpuestos(c.b, c.K, impuestosDe(s, j), s.libres);
     return c;
 }
 
 // Column j of the structure displacements from the reduced solution x.
 void ponerColumna(Eigen::MatrixXd& U, int j, const SistemaEstructura& s, const Eigen::VectorXd& x) {
     Eigen::MatrixXd columna = expandir(x, s.libres, s.n);
-    ponerDesplazamientosImpuestos(columna, s.desplazamientosImpuestos.col(j),
-                                  restriccionesEstructura);
+    ponerDesplazamientosImpuestos(columna, impuestosDe(s, j), restriccionesEstructura);
     U.col(j) = columna;
 }
 

@@ -2,8 +2,6 @@
 
 #include <iostream>
 
-#include "elementos/crecimientoAjustado.h"
-
 namespace {
 
 // Entry of a per-combination table; 0 for a column the node does not hold,
@@ -57,16 +55,15 @@ void objNudo3d::setCombo(std::string nombreCombo, double factor, std::string nom
 
     const int columna = getNumeroDeCombo(nombreCombo);
     if (columna >= 0) {
-        Eigen::Map<Eigen::Matrix<double, 6, 1>>(cargasCombo.data() + 6 * columna) += suma;
+        cargasCombo.sumarAFila(columna, suma.transpose());
         return;
     }
     nombresCombos.agregar(nombreCombo);
-    reservarAjustado(cargasCombo, 6);
-    cargasCombo.insert(cargasCombo.end(), suma.data(), suma.data() + 6);
+    cargasCombo.agregarFila(suma.transpose());
 }
 
-Eigen::Map<const Eigen::MatrixXd> objNudo3d::tablaCombos() const {
-    return {cargasCombo.data(), 6, getCantidadDeCombos()};
+double objNudo3d::cargaCombo(int fila, int k) const {
+    return k >= 0 && k < cargasCombo.rows() ? cargasCombo(k, fila) : 0.0;
 }
 
 void objNudo3d::extraerFilas(const Eigen::MatrixXd& tabla, Eigen::MatrixXd& destino,
@@ -105,7 +102,7 @@ int objNudo3d::getNoNudoInterno() const { return noNudoInterno; }
 Eigen::VectorXi objNudo3d::getGdl() const { return gdl; }
 Eigen::VectorXi objNudo3d::getApoyo() const { return apoyo; }
 Eigen::VectorXi objNudo3d::getVectorApoyo() const { return apoyo; }
-Eigen::MatrixXd objNudo3d::getCargasCombo() const { return tablaCombos(); }
+Eigen::MatrixXd objNudo3d::getCargasCombo() const { return cargasCombo.porColumnas(); }
 
 int objNudo3d::getCantidadDeCombos() const { return static_cast<int>(nombresCombos.size()); }
 
@@ -116,12 +113,12 @@ std::string objNudo3d::getNombreCombo(int i) const {
 
 int objNudo3d::getNumeroDeCombo(std::string nombre) const { return nombresCombos.buscar(nombre); }
 
-double objNudo3d::getPxCombo(int k) const { return celda(tablaCombos(), 0, k); }
-double objNudo3d::getPyCombo(int k) const { return celda(tablaCombos(), 1, k); }
-double objNudo3d::getPzCombo(int k) const { return celda(tablaCombos(), 2, k); }
-double objNudo3d::getMxCombo(int k) const { return celda(tablaCombos(), 3, k); }
-double objNudo3d::getMyCombo(int k) const { return celda(tablaCombos(), 4, k); }
-double objNudo3d::getMzCombo(int k) const { return celda(tablaCombos(), 5, k); }
+double objNudo3d::getPxCombo(int k) const { return cargaCombo(0, k); }
+double objNudo3d::getPyCombo(int k) const { return cargaCombo(1, k); }
+double objNudo3d::getPzCombo(int k) const { return cargaCombo(2, k); }
+double objNudo3d::getMxCombo(int k) const { return cargaCombo(3, k); }
+double objNudo3d::getMyCombo(int k) const { return cargaCombo(4, k); }
+double objNudo3d::getMzCombo(int k) const { return cargaCombo(5, k); }
 
 double objNudo3d::getDesplazamientoX(int k) const { return celda(desplazamientosNudo, 0, k); }
 double objNudo3d::getDesplazamientoY(int k) const { return celda(desplazamientosNudo, 1, k); }

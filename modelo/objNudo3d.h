@@ -10,6 +10,7 @@
 #include <Eigen/Dense>
 
 #include "elementos/listaNombres.h"
+#include "elementos/tablaCargas.h"
 
 class objNudo3d {
 public:
@@ -77,8 +78,9 @@ public:
     double getDesplazamientoImpuesto(int i, int k) const;
 
 private:
-    // cargasCombo as the 6 x combinations matrix it holds.
-    Eigen::Map<const Eigen::MatrixXd> tablaCombos() const;
+    // Component fila (0..5) of combination k's load, 0 for a combination the
+    // node does not hold.
+    double cargaCombo(int fila, int k) const;
     // Copies this node's six DOF rows of a structure table into destino; the
     // message is printed instead when the columns differ from the combinations.
     void extraerFilas(const Eigen::MatrixXd& tabla, Eigen::MatrixXd& destino,
@@ -92,7 +94,7 @@ private:
     Eigen::VectorXi apoyo;            // 6 restraint codes
     Eigen::VectorXi gdl;              // 6 one-based DOF numbers
     claseListaNombres nombresCombos;
-    std::vector<double> cargasCombo;  // 6 x combinations, column after column
+    TablaFilas<6> cargasCombo;  // the six components of each combination
     Eigen::MatrixXd desplazamientosNudo;  // 6 x combinations
     Eigen::MatrixXd reaccionesNudo;       // 6 x combinations
     // Empty unless the node has springs or imposed displacements: most nodes
