@@ -2,7 +2,7 @@
 // interactive 3D view of the results.
 //
 //   velmora3d [MODELO.txt] [--resultados CARPETA [--estaciones N]
-//             [--tablas completas|envolventes|ninguna] [--informe] [--vtk ARCHIVO.vtu]]
+//             [--tablas completas|envolventes|todas|ninguna] [--informe] [--vtk ARCHIVO.vtu]]
 //
 // Sequence: take the input path, clear the console, load, solve, natural
 // modes, then view (or, with --resultados, write the result tables and end).
@@ -40,10 +40,11 @@ void mostrarAyuda() {
         << "  --estaciones N        con --resultados: N estaciones regulares por barra en\n"
         << "                        solicitaciones.csv (de 2 a " << maxEstaciones
         << ", 21 si no se indica)\n"
-        << "  --tablas completas|envolventes|ninguna\n"
+        << "  --tablas completas|envolventes|todas|ninguna\n"
         << "                        con --resultados: las tablas de cada combinación (por\n"
         << "                        omisión), solo las envolventes (envolventes.csv,\n"
-        << "                        envolventeNudos.csv, envolventeReacciones.csv) o ninguna\n"
+        << "                        envolventeNudos.csv, envolventeReacciones.csv), unas y\n"
+        << "                        otras, o ninguna\n"
         << "  --informe             con --resultados: escribe informe.html en CARPETA\n"
         << "  --vtk ARCHIVO.vtu     con --resultados: escribe el modelo y sus resultados para\n"
         << "                        ParaView\n"
@@ -63,6 +64,7 @@ struct Opciones {
 bool leerTablas(const std::string& valor, TablasResultados& tablas) {
     if (valor == "completas") tablas = TablasResultados::completas;
     else if (valor == "envolventes") tablas = TablasResultados::envolventes;
+    else if (valor == "todas") tablas = TablasResultados::todas;
     else if (valor == "ninguna") tablas = TablasResultados::ninguna;
     else return false;
     return true;
@@ -115,7 +117,7 @@ Opciones leerOpciones(int argc, char** argv) {
             if (valorDeOpcion(argc, argv, i, "Falta el valor después de --tablas", op, valor) &&
                 !leerTablas(valor, op.resultados.tablas))
                 op.error = "Valor de --tablas desconocido: " + valor +
-                           " (use completas, envolventes o ninguna)";
+                           " (use completas, envolventes, todas o ninguna)";
         } else if (a == "--informe" && i > 1) {
             op.soloLotes = true;
             op.resultados.informe = true;

@@ -86,7 +86,8 @@ ResultadosDeCargas resultadosDeCargas(const ResultadoAnalisis& analisis) {
 bool escribirResultadosDeCargas(const OpcionesResultados& op, const ResultadoAnalisis& analisis,
                                 const ResultadosDeCargas& r) {
     const std::string& directorio = op.carpeta;
-    if (op.tablas == TablasResultados::completas) {
+    const bool todas = op.tablas == TablasResultados::todas;
+    if (op.tablas == TablasResultados::completas || todas) {
         if (!escritas(escribirTablas(directorio, analisis, op.estaciones, r.escalas), directorio))
             return false;
         std::cout << "Tablas de resultados escritas en " << directorio
@@ -94,7 +95,7 @@ bool escribirResultadosDeCargas(const OpcionesResultados& op, const ResultadoAna
                      "solicitaciones.csv"
                   << std::endl;
     }
-    if (op.tablas == TablasResultados::envolventes) {
+    if (op.tablas == TablasResultados::envolventes || todas) {
         if (!escritas(escribirEnvolventes(directorio, analisis, r.envolventes, r.escalas),
                       directorio))
             return false;
@@ -131,7 +132,8 @@ bool escribirResultadosModales(const OpcionesResultados& op, const ResultadosMod
 }
 
 // The largest internal forces agree with the tables written: at the stations
-// of solicitaciones.csv, or exact like envolventes.csv.
+// of solicitaciones.csv, or exact like envolventes.csv (with both tables, the
+// exact ones).
 void imprimirResumenDeCargas(const OpcionesResultados& op, const ResultadoAnalisis& analisis,
                              const ResultadosDeCargas& r) {
     if (op.tablas == TablasResultados::completas)
@@ -154,8 +156,9 @@ int salidaSegunAnalisis(const ResultadoAnalisis& analisis) {
 }  // namespace
 
 EntregaResultados entregaResultados(const OpcionesResultados& op) {
-    const bool cadaCombinacion =
-        op.tablas == TablasResultados::completas || op.informe || !op.vtk.empty();
+    const bool cadaCombinacion = op.tablas == TablasResultados::completas ||
+                                 op.tablas == TablasResultados::todas || op.informe ||
+                                 !op.vtk.empty();
     return cadaCombinacion ? EntregaResultados::completa : EntregaResultados::diferida;
 }
 

@@ -11,6 +11,7 @@
 enum class TablasResultados {
     completas,    // every combination: displacements, reactions, end forces, 21 stations
     envolventes,  // the envelopes over every combination (members, nodes, reactions)
+    todas,        // both: every combination's tables and the envelopes
     ninguna,      // none: the summary, and the report or ParaView file when asked
 };
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # --tablas chooses which tables the batch mode writes: completas (the default,
-# the same files and bytes as without the option), envolventes or ninguna;
+# the same files and bytes as without the option), envolventes, todas (both,
+# the same bytes as the two runs) or ninguna;
 # options of the batch mode without --resultados, or a value it does not know,
 # are a bad command line.
 # $1 velmora3d, $2 lectorDxf (unused), $3 source folder.
@@ -30,11 +31,23 @@ ejecutar env --tablas envolventes || falla "--tablas envolventes: código de sal
 [ "$(archivos env)" = "$envolventes " ] || falla "envolventes: $(archivos env)"
 grep -q "Residuo del equilibrio global" "$TMP/env/resumen.txt" || falla "--tablas envolventes sin resumen"
 
+ejecutar ambas --tablas todas || falla "--tablas todas: código de salida $?"
+for t in $completas; do
+    cmp -s "$TMP/completas/salida/$t" "$TMP/ambas/salida/$t" || falla "todas: $t difiere de completas"
+done
+for t in $envolventes; do
+    cmp -s "$TMP/env/salida/$t" "$TMP/ambas/salida/$t" || falla "todas: $t difiere de envolventes"
+done
+[ "$(ls "$TMP/ambas/salida" | wc -l)" -eq 7 ] || falla "todas: $(archivos ambas)"
+# Both tables written: the summary gives the exact extremes, as with envolventes.
+cmp -s "$TMP/env/resumen.txt" <(sed 's/desplazamientos.csv, reacciones.csv, fuerzasExtremos.csv, solicitaciones.csv$/XX/' "$TMP/ambas/resumen.txt" | grep -v "^Tablas de resultados escritas en salida: XX") ||
+    falla "todas: el resumen difiere del de envolventes"
+
 ejecutar nada --tablas ninguna --informe || falla "--tablas ninguna: código de salida $?"
 [ "$(archivos nada)" = "informe.html " ] || falla "ninguna con --informe: $(archivos nada)"
 
 # Bad command lines: exit status 2, a message, nothing written.
-for opciones in "--resultados x --tablas todas" "--resultados x --tablas" "--informe" \
+for opciones in "--resultados x --tablas todo" "--resultados x --tablas" "--informe" \
                 "--vtk m.vtu" "--resultados x --vtk"; do
     (cd "$TMP" && "$VELMORA" "$MODELO" $opciones > mala.txt)
     rc=$?
@@ -42,7 +55,7 @@ for opciones in "--resultados x --tablas todas" "--resultados x --tablas" "--inf
     [ -s "$TMP/mala.txt" ] || falla "'$opciones': sin mensaje"
     [ ! -e "$TMP/x" ] || falla "'$opciones': se creó la carpeta"
 done
-grep -q "completas, envolventes o ninguna" <(cd "$TMP" && "$VELMORA" "$MODELO" --resultados x --tablas todas) ||
+grep -q "completas, envolventes, todas o ninguna" <(cd "$TMP" && "$VELMORA" "$MODELO" --resultados x --tablas todo) ||
     falla "el mensaje no dice los valores de --tablas"
 
 [ "$fallos" -eq 0 ] && echo "prueba_tablas: correcto"
