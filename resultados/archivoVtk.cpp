@@ -1,5 +1,6 @@
 #include "resultados/archivoVtk.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <initializer_list>
@@ -42,15 +43,10 @@ public:
     }
     void entero(long long v) { archivo << v << ' '; }
 
-    // VTK's ASCII form of a text array: each text as character codes, ended by 0.
-    void textos(const std::string& nombre, const std::vector<std::string>& valores) {
-        archivo << "        <Array type=\"String\" Name=\"" << textoXml(nombre)
-                << "\" format=\"ascii\">\n";
-        for (const std::string& v : valores) {
-            for (const unsigned char c : v) archivo << static_cast<int>(c) << ' ';
-            archivo << "0\n";
-        }
-        archivo << "        </Array>\n";
+    // A field array of one integer: data of the whole grid, not of its points or cells.
+    void campo(const std::string& nombre, long long valor) {
+        archivo << "      <DataArray type=\"Int32\" Name=\"" << textoXml(nombre)
+                << "\" NumberOfTuples=\"1\" format=\"ascii\">" << valor << "</DataArray>\n";
     }
 
     bool cerrar() {
@@ -100,16 +96,40 @@ void datosDePuntos(EscritorVtk& vtk, const ResultadoAnalisis& analisis,
     vtk.linea("      </PointData>");
 }
 
+// The sections in the order the members first name them. Readers of the format
+// differ on text arrays (meshio refuses them), so a member's section is a
+// number and the names are in the grid's field data: one array per section,
+// "seccion NAME", holding its number.
+std::vector<std::string> seccionesDeLasBarras() {
+    std::vector<std::string> secciones;
+    for (const objBarra3d& b : barra) {
+        const std::string& s = b.getNombreDeSeccion();
+        if (!s.empty() && std::find(secciones.begin(), secciones.end(), s) == secciones.end())
+            secciones.push_back(s);
+    }
+    return secciones;
+}
+
+void camposDeSecciones(EscritorVtk& vtk, const std::vector<std::string>& secciones) {
+    vtk.linea("    <FieldData>");
+    for (std::size_t i = 0; i < secciones.size(); ++i)
+        vtk.campo("seccion " + secciones[i], static_cast<long long>(i));
+    vtk.linea("    </FieldData>");
+}
+
 void datosDeCeldas(EscritorVtk& vtk, const ResultadoAnalisis& analisis,
-                   const std::vector<EscalasResultados>& escalas) {
+                   const std::vector<EscalasResultados>& escalas,
+                   const std::vector<std::string>& secciones) {
     vtk.linea("      <CellData>");
     vtk.arreglo("Int32", "barra", {}, [&] {
         for (const objBarra3d& b : barra) vtk.entero(b.getNoBarraUsuario());
     });
-    std::vector<std::string> secciones;
-    secciones.reserve(barra.size());
-    for (const objBarra3d& b : barra) secciones.push_back(b.getNombreDeSeccion());
-    vtk.textos("seccion", secciones);
+    vtk.arreglo("Int32", "seccion", {}, [&] {  // -1: a member without section
+        for (const objBarra3d& b : barra) {
+            const auto s = std::find(secciones.begin(), secciones.end(), b.getNombreDeSeccion());
+            vtk.entero(s == secciones.end() ? -1 : s - secciones.begin());
+        }
+    });
     // Taken once: each request returns the member's whole table.
     std::vector<Eigen::MatrixXd> fuerzas;
     fuerzas.reserve(barra.size());
@@ -164,10 +184,12 @@ bool escribirVtk(const std::string& ruta, const ResultadoAnalisis& analisis,
     vtk.linea("<?xml version=\"1.0\"?>");
     vtk.linea("<VTKFile type=\"UnstructuredGrid\" version=\"0.1\" byte_order=\"LittleEndian\">");
     vtk.linea("  <UnstructuredGrid>");
+    const std::vector<std::string> secciones = seccionesDeLasBarras();
+    camposDeSecciones(vtk, secciones);
     vtk.linea("    <Piece NumberOfPoints=\"" + std::to_string(nudo.size()) + "\" NumberOfCells=\"" +
               std::to_string(barra.size()) + "\">");
     datosDePuntos(vtk, analisis, escalas);
-    datosDeCeldas(vtk, analisis, escalas);
+    datosDeCeldas(vtk, analisis, escalas, secciones);
     geometria(vtk);
     vtk.linea("    </Piece>");
     vtk.linea("  </UnstructuredGrid>");

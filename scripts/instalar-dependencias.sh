@@ -18,13 +18,13 @@ PROGRAMAS=(
 # Only the tests use these: GoogleTest; a private X server, a pointer and a
 # screenshot tool for the window tests; clang's libFuzzer; python3 for the
 # end-to-end checks; man for the manual pages; Chromium to render the report;
-# VTK to read the ParaView file back.
+# VTK and meshio to read the ParaView file back.
 PRUEBAS=(
   libgtest-dev googletest
   xvfb xauth xdotool imagemagick
   clang libclang-rt-14-dev
   python3 man-db
-  chromium python3-vtk9
+  chromium python3-vtk9 python3-meshio
 )
 
 case "${1:-programas}" in

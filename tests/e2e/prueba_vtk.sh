@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The ParaView file read back by VTK's own reader (Debian's python3-vtk9): the
-# grid has a point per node and a line per member, and its displacements, end
-# forces and sections equal those of the CSV tables of the same run.
+# The ParaView file read back by VTK's own reader (Debian's python3-vtk9) and by
+# meshio (python3-meshio): the grid has a point per node and a line per member,
+# and its displacements, end forces and sections (a number per member, the
+# names in the grid's field data) equal those of the CSV tables of the same run.
 # $1 velmora3d, $2 lectorDxf (unused), $3 source folder.
 set -u
 VELMORA="$1"
@@ -62,13 +63,42 @@ for r in leer("fuerzasExtremos"):
         raise SystemExit(f"FALLA: fuerzas de extremo de la barra {r['barra']}, {r['combo']}")
 
 # The node coordinates and each member's two end nodes.
-secciones = celdas.GetAbstractArray("seccion")
-if secciones is None or secciones.GetValue(barraDe[101]) != "V30x60":
+campos = malla.GetFieldData()
+v30x60 = campos.GetArray("seccion V30x60")
+secciones = celdas.GetArray("seccion")
+if v30x60 is None or secciones is None or secciones.GetValue(barraDe[101]) != v30x60.GetValue(0):
     raise SystemExit("FALLA: la barra 101 debe tener la sección V30x60")
 x = malla.GetPoint(nudoDe[23])
 if x != (10.0, 4.0, 0.0):
     raise SystemExit(f"FALLA: el nudo 23 está en {x}")
 print(f"{len(filas)} filas de desplazamientos iguales")
+PY
+
+/usr/bin/python3 - "$TMP/salida" <<'PY' || fallos=$((fallos + 1))
+import csv, sys
+import meshio
+d = sys.argv[1]
+malla = meshio.read(f"{d}/edificio.vtu")
+if len(malla.points) != 27 or [(c.type, len(c.data)) for c in malla.cells] != [("line", 42)]:
+    raise SystemExit("FALLA: meshio no lee 27 puntos y 42 líneas")
+nudoDe = {int(n): i for i, n in enumerate(malla.point_data["nudo"])}
+barraDe = {int(b): i for i, b in enumerate(malla.cell_data["barra"][0])}
+with open(f"{d}/desplazamientos.csv", newline="", encoding="utf-8") as f:
+    for r in csv.DictReader(f):
+        i = nudoDe[int(r["nudo"])]
+        leido = tuple(malla.point_data["desplazamiento " + r["combo"]][i]) + \
+            tuple(malla.point_data["giro " + r["combo"]][i])
+        if leido != tuple(float(r[c]) for c in ("Ux", "Uy", "Uz", "Gx", "Gy", "Gz")):
+            raise SystemExit(f"FALLA: meshio, nudo {r['nudo']}, {r['combo']}")
+with open(f"{d}/fuerzasExtremos.csv", newline="", encoding="utf-8") as f:
+    for r in csv.DictReader(f):
+        leido = tuple(malla.cell_data["fuerzasExtremos " + r["combo"]][0][barraDe[int(r["barra"])]])
+        if leido != tuple(float(v) for k, v in r.items() if k not in ("combo", "barra")):
+            raise SystemExit(f"FALLA: meshio, barra {r['barra']}, {r['combo']}")
+numero = malla.field_data["seccion V30x60"][0]
+if malla.cell_data["seccion"][0][barraDe[101]] != numero:
+    raise SystemExit("FALLA: meshio, la barra 101 debe tener la sección V30x60")
+print("meshio lee el archivo")
 PY
 
 [ "$fallos" -eq 0 ] && echo "prueba_vtk: correcto"
