@@ -8,8 +8,7 @@
 #include <Eigen/Eigenvalues>
 #include <Spectra/MatOp/SparseSymMatProd.h>
 #include <Spectra/SymGEigsShiftSolver.h>
-
-#include "analisis/factorizacion.h"
+#include <Spectra/SymGEigsSolver.h>
 
 namespace {
 
@@ -151,7 +150,92 @@ void resolverLanczos(const Dispersa& M, const Factorizacion& f, int cantidad, Pa
     }
 }
 
+// K's product and, through its factorisation, K^-1: Spectra's regular-inverse
+// mode asks for both in this shape.
+class RigidezFactorizada {
+public:
+    using Scalar = double;
+    RigidezFactorizada(const Dispersa& K, const Factorizacion& f) : K(K), factorizacion(f) {}
+    Eigen::Index rows() const { return K.rows(); }
+    Eigen::Index cols() const { return K.cols(); }
+    void solve(const double* x, double* y) const {
+        const Eigen::MatrixXd b = Eigen::Map<const Eigen::VectorXd>(x, K.rows());
+        Eigen::Map<Eigen::VectorXd>(y, K.rows()) = factorizacion.solve(b);
+    }
+    void perform_op(const double* x, double* y) const {
+        Eigen::Map<Eigen::VectorXd>(y, K.rows()) =
+            K.selfadjointView<Eigen::Lower>() * Eigen::Map<const Eigen::VectorXd>(x, K.rows());
+    }
+
+private:
+    const Dispersa& K;
+    const Factorizacion& factorizacion;
+};
+
+// Relative size below which an eigenvalue mu is rounding: K^-1 G applied to a
+// direction G does not load leaves about 1e-16 of the largest.
+constexpr double muNuloRelativo = 1e-10;
+
+// The leading entries of mu (descending) above rounding and above 0, with
+// their vectors.
+void tomarPositivos(const Eigen::VectorXd& mu, const Eigen::MatrixXd& vectores, int cantidad,
+                    ParesPropios& r) {
+    const double ruido = muNuloRelativo * (mu.size() > 0 ? mu.cwiseAbs().maxCoeff() : 0.0);
+    Eigen::Index tomados = 0;
+    while (tomados < cantidad && tomados < mu.size() && mu(tomados) > ruido) ++tomados;
+    r.valores = mu.head(tomados);
+    r.vectores = vectores.leftCols(tomados);
+}
+
+void positivosDenso(const Dispersa& G, const Dispersa& K, int cantidad, ParesPropios& r) {
+    Eigen::GeneralizedSelfAdjointEigenSolver<Eigen::MatrixXd> solver(
+        densaCompleta(G), densaCompleta(K), Eigen::ComputeEigenvectors | Eigen::Ax_lBx);
+    if (solver.info() != Eigen::Success) {
+        r.estado = ParesPropios::Estado::noDefinida;
+        return;
+    }
+    // Ascending: reversed, the largest first.
+    tomarPositivos(solver.eigenvalues().reverse(), solver.eigenvectors().rowwise().reverse(),
+                   cantidad, r);
+}
+
+void positivosLanczos(const Dispersa& G, const Dispersa& K, const Factorizacion& f, int cantidad,
+                      ParesPropios& r) {
+    const int n = static_cast<int>(K.rows());
+    const int nev = std::min({cantidad, n - 1, maxModosLanczos});
+    if (nev < 1) return;
+    const int ncv = std::min(n, std::max(2 * nev + 1, nev + 20));
+    Spectra::SparseSymMatProd<double, Eigen::Lower> productoG(G);
+    RigidezFactorizada rigidez(K, f);
+    using Solver = Spectra::SymGEigsSolver<Spectra::SparseSymMatProd<double, Eigen::Lower>,
+                                           RigidezFactorizada, Spectra::GEigsMode::RegularInverse>;
+    try {
+        Solver solver(productoG, rigidez, nev, ncv);
+        solver.init();
+        solver.compute(Spectra::SortRule::LargestAlge, 1000, 1e-10, Spectra::SortRule::LargestAlge);
+        if (solver.info() != Spectra::CompInfo::Successful) {
+            r.estado = ParesPropios::Estado::sinConvergencia;
+            return;
+        }
+        tomarPositivos(solver.eigenvalues(), solver.eigenvectors(), cantidad, r);
+    } catch (const std::exception&) {
+        r.estado = ParesPropios::Estado::sinConvergencia;
+    }
+}
+
 }  // namespace
+
+ParesPropios mayoresPositivos(const Dispersa& G, const Dispersa& K, const Factorizacion& f,
+                              int cantidad, MetodoAutovalores metodo) {
+    ParesPropios r;
+    const bool denso = metodo == MetodoAutovalores::denso ||
+                       (metodo == MetodoAutovalores::segunTamano && K.rows() <= gdlMaximosDenso);
+    if (denso)
+        positivosDenso(G, K, cantidad, r);
+    else
+        positivosLanczos(G, K, f, cantidad, r);
+    return r;
+}
 
 int gdlConMasa(const Dispersa& M) {
     return static_cast<int>((M.diagonal().array() > 0).count());

@@ -12,6 +12,8 @@
 #include <Eigen/Dense>
 #include <Eigen/SparseCore>
 
+#include "analisis/factorizacion.h"
+
 enum class MetodoAutovalores {
     segunTamano,  // dense for small systems, Lanczos for the others
     denso,        // every eigenpair of the small system at once
@@ -51,3 +53,16 @@ int gdlConMasa(const Eigen::SparseMatrix<double>& M);
 ParesPropios menoresParesPropios(const Eigen::SparseMatrix<double>& K,
                                  const Eigen::SparseMatrix<double>& M, int cantidad,
                                  MetodoAutovalores metodo = MetodoAutovalores::segunTamano);
+
+// The largest positive eigenvalues mu of G phi = mu K phi, descending, with K
+// positive definite and f its factorisation, G symmetric (both by their lower
+// triangles). With G = -Kg, mu = 1 / lambda of the buckling problem
+// (K + lambda Kg) phi = 0: the largest mu are the lowest critical load
+// factors. Lanczos in the K inner product on K^-1 G (Spectra's regular-inverse
+// mode) with the factorisation of the static solve itself, or dense for small
+// systems; values at rounding level (directions G does not load) are left
+// out, so a G that loads nothing gives none. phi^T K phi = 1.
+ParesPropios mayoresPositivos(const Eigen::SparseMatrix<double>& G,
+                              const Eigen::SparseMatrix<double>& K, const Factorizacion& f,
+                              int cantidad,
+                              MetodoAutovalores metodo = MetodoAutovalores::segunTamano);

@@ -34,6 +34,13 @@ std::vector<std::pair<int, int>> extremosDe(const std::vector<int>& utilizables)
     return extremos;
 }
 
+std::vector<bool> barrasRigidas(const BarrasAnalizadas& barras) {
+    std::vector<bool> rigida(barra.size(), false);
+    for (int indice : barras.utilizables) rigida[static_cast<size_t>(indice)] = true;
+    for (int indice : barras.noFinitas) rigida[static_cast<size_t>(indice)] = false;
+    return rigida;
+}
+
 std::vector<int> seleccionarBarras(int noNudos) {
     std::vector<int> utilizables;
     utilizables.reserve(barra.size());

@@ -21,6 +21,10 @@ struct BarrasAnalizadas {
     std::vector<int> noFinitas;
 };
 
+// Per member (internal order), whether it adds stiffness: those whose
+// first-order matrix was finite.
+std::vector<bool> barrasRigidas(const BarrasAnalizadas& barras);
+
 // Members of the model whose end nodes are both in a table of noNudos nodes;
 // each other member is reported and left out.
 std::vector<int> seleccionarBarras(int noNudos);

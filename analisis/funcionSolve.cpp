@@ -1,5 +1,6 @@
 #include "analisis/funcionSolve.h"
 
+#include "analisis/analisisPandeo.h"
 #include "analisis/pasosAnalisis.h"
 #include "analisis/progreso.h"
 #include "analisis/segundoOrden.h"
@@ -41,17 +42,22 @@ ResumenAnalisis analisisLineal(const ModeloLeido& modelo,
     SistemaEstructura s;
     s.entrega = entrega;
     const bool resuelto = resolverPrimerOrden(s, modelo.combinaciones, trasPaso);
+    ResultadosPandeo pandeo;
+    if (resuelto) pandeo = calcularPandeo(modelo.modosPandeo, s, modelo.combinaciones);
     s.factorizacion.reset();  // not needed by the hand-over: its memory is free for the results
     entregarResultados(s, resuelto);
     pasoTerminado(trasPaso, PasoAnalisis::entrega);
-    return {resuelto, s.libres.size(), s.S.nonZeros(), {}, entrega};
+    return {resuelto, s.libres.size(), s.S.nonZeros(), {}, entrega, std::move(pandeo)};
 }
 
 ResumenAnalisis funcionSolve(const ModeloLeido& modelo, EntregaResultados pedida) {
     Progreso progreso("velmora3d");
     const auto etapa = [&](PasoAnalisis paso) { progreso.etapa(nombrePaso(paso)); };
+    // The buckling tables read every member's diagrams.
+    const EntregaResultados entrega =
+        modelo.modosPandeo > 0 ? EntregaResultados::completa : pedida;
     return modelo.segundoOrden ? analisisSegundoOrden(modelo, etapa)
-                               : analisisLineal(modelo, etapa, pedida);
+                               : analisisLineal(modelo, etapa, entrega);
 }
 
 ResumenAnalisis funcionSinResolver() {

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "analisis/resultadosPandeo.h"
+
 enum class DesenlaceSegundoOrden { convergida, pandeo, sinConvergencia };
 
 struct CombinacionSegundoOrden {
@@ -33,6 +35,7 @@ struct ResumenAnalisis {
     // first-order one.
     std::vector<CombinacionSegundoOrden> segundoOrden;
     EntregaResultados entrega = EntregaResultados::completa;  // the hand-over made
+    ResultadosPandeo pandeo;  // "pandeo:": the buckling factors of each combination
 
     // Whether combination j has results: every one in first order, those that
     // converged in second order.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 
+#include "analisis/analisisPandeo.h"
 #include "analisis/apoyosElasticos.h"
 #include "analisis/entrega.h"
 #include "analisis/factorizacion.h"
@@ -29,14 +30,6 @@ struct SistemaCombinacion {
     Eigen::SparseMatrix<double> S;  // reduced, lower triangle
     Eigen::MatrixXd b;              // reduced loads
 };
-
-// Members that add stiffness: those whose first-order matrix was finite.
-std::vector<bool> barrasRigidas(const BarrasAnalizadas& barras) {
-    std::vector<bool> rigida(barra.size(), false);
-    for (int indice : barras.utilizables) rigida[static_cast<size_t>(indice)] = true;
-    for (int indice : barras.noFinitas) rigida[static_cast<size_t>(indice)] = false;
-    return rigida;
-}
 
 // Only a member with releases condenses its loads with Ke + Kg: the others
 // keep the first-order column.
@@ -224,9 +217,10 @@ ResumenAnalisis analisisSegundoOrden(const ModeloLeido& modelo,
     if (!resolverPrimerOrden(s, modelo.combinaciones, trasPaso)) {
         entregarResultados(s, false);
         pasoTerminado(trasPaso, PasoAnalisis::entrega);
-        return {false, s.libres.size(), s.S.nonZeros(), {}};
+        return {false, s.libres.size(), s.S.nonZeros(), {}, EntregaResultados::completa, {}};
     }
 
+    ResultadosPandeo pandeo = calcularPandeo(modelo.modosPandeo, s, modelo.combinaciones);
     Eigen::MatrixXd U = Eigen::MatrixXd::Zero(s.n, s.nc);
     for (int j = 0; j < s.nc; ++j) ponerColumna(U, j, s, s.X.col(j));
     Eigen::MatrixXd R = Eigen::MatrixXd::Zero(s.n, s.nc);
@@ -254,7 +248,8 @@ ResumenAnalisis analisisSegundoOrden(const ModeloLeido& modelo,
     reacciones = R;
     entregarReacciones(reacciones);
     pasoTerminado(trasPaso, PasoAnalisis::entrega);
-    return {true, s.libres.size(), s.S.nonZeros(), std::move(desenlaces)};
+    return {true, s.libres.size(), s.S.nonZeros(), std::move(desenlaces),
+            EntregaResultados::completa, std::move(pandeo)};
 }
 
 std::string textoSegundoOrden(const CombinacionSegundoOrden& c) {

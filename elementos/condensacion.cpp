@@ -102,6 +102,17 @@ Eigen::MatrixXd rigidezCondensada(const Eigen::MatrixXd& k, const GdlLiberados& 
     return condensada;
 }
 
+Eigen::MatrixXd condensadaConLaElastica(const Eigen::MatrixXd& g, const Eigen::MatrixXd& k,
+                                        const GdlLiberados& liberado) {
+    if (!hayLiberados(liberado)) return g;
+    const Condensacion c = condensar(k, liberado);
+    if (c.liberados.empty()) return g;
+    Eigen::MatrixXd C = Eigen::MatrixXd::Zero(12, 12);
+    for (const int i : c.conectados) C(i, i) = 1;
+    C(c.liberados, c.conectados) = -c.inversaRR * k(c.liberados, c.conectados);
+    return C.transpose() * g * C;
+}
+
 void condensarCargas(const Eigen::MatrixXd& k, const GdlLiberados& liberado, Eigen::MatrixXd& feq,
                      Eigen::MatrixXd& porCarga, Eigen::Index desde, Eigen::Index cuantas) {
     const Condensacion c = condensar(k, liberado);

@@ -58,6 +58,14 @@ Eigen::MatrixXd rigidezCondensada(const Eigen::MatrixXd& k, const GdlLiberados& 
 void condensarCargas(const Eigen::MatrixXd& k, const GdlLiberados& liberado, Eigen::MatrixXd& feq,
                      Eigen::MatrixXd& porCarga, Eigen::Index desde, Eigen::Index cuantas);
 
+// A matrix g of the member's DOFs (its geometric stiffness) carried by the
+// elastic condensation of k: the released DOFs follow the connected ones as k
+// makes them move, d = C d_c with d_r = -k_rr^-1 k_rc d_c, and the result is
+// C^T g C, zero in the released rows and columns. Linear in g, so that the
+// buckling problem (K + lambda Kg) phi = 0 stays linear in lambda.
+Eigen::MatrixXd condensadaConLaElastica(const Eigen::MatrixXd& g, const Eigen::MatrixXd& k,
+                                        const GdlLiberados& liberado);
+
 // One column of equivalent loads, condensed.
 Eigen::VectorXd cargasCondensadas(const Eigen::MatrixXd& k, const GdlLiberados& liberado,
                                   Eigen::VectorXd feq);

@@ -221,6 +221,9 @@ public:
     // condensed with it, and the axial force at the start node (span loads
     // included) that column j of the structure displacements U gives.
     Eigen::MatrixXd getKGlobal(double N);
+    // Kg(N) alone in global axes, condensed at released ends with the elastic
+    // condensation (condensadaConLaElastica): the buckling problem's matrix.
+    Eigen::MatrixXd getKgGlobal(double N);
     Eigen::VectorXd getCargasEquivalentesGlobales(int j, double N);
     double getAxilInicio(const Eigen::MatrixXd& U, int j, double N);
     // The axial force of every combination whose Kg the results use (released

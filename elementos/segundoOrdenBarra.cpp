@@ -37,6 +37,15 @@ Eigen::MatrixXd objBarra3d::getKGlobal(double N) {
     return rigidezAGlobales(rigidezCondensada(matrizKSinLiberar(N)));
 }
 
+Eigen::MatrixXd objBarra3d::getKgGlobal(double N) {
+    if (!hecho(estGeometria)) calcLongitudesAngulos();
+    const bool rigida = hecho(estSeccion) && hecho(estMaterial) && longitud != 0;
+    if (!rigida || N == 0) return Eigen::MatrixXd::Zero(12, 12);
+    const Eigen::MatrixXd kg = matrizKg(N);
+    if (!tieneLiberaciones()) return rigidezAGlobales(kg);
+    return rigidezAGlobales(condensadaConLaElastica(kg, matrizKSinLiberar(), liberaciones.liberado));
+}
+
 Eigen::VectorXd objBarra3d::getCargasEquivalentesGlobales(int j, double N) {
     if (!hecho(estCargasEquivLocales)) getCargasEquivalentesLocales();
     if (j < 0 || j >= cargasEquivLocales.cols()) return Eigen::VectorXd::Zero(12);

@@ -12,6 +12,6 @@ enum CodigoSalida : int {
     salidaSinEscritura = 5,       // the results folder or a table cannot be written
     salidaSinSegundoOrden = 6,    // second order: a combination buckled or did not converge;
                                   // the others are written
-    salidaSinModos = 7,           // the modes asked for cannot be computed (the load
-                                  // tables are written)
+    salidaSinModos = 7,           // the modes asked for cannot be computed, natural or
+                                  // buckling ones (the load tables are written)
 };

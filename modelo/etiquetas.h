@@ -47,6 +47,7 @@ inline constexpr std::string_view etiquetasConocidas[] = {
     "pesoPropio:",
     // analysis
     "segundoOrden:",
+    "pandeo:",
     // natural modes
     "masaNudo:",
     "modos:",

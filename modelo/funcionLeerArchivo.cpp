@@ -10,6 +10,7 @@
 #include "modelo/cargaModal.h"
 #include "modelo/cargaModelado.h"
 #include "modelo/cargaNudosBarras.h"
+#include "modelo/cargaPandeo.h"
 #include "modelo/cargaSegundoOrden.h"
 #include "modelo/claseLeerArchivo.h"
 #include "modelo/etiquetasParecidas.h"
@@ -102,6 +103,7 @@ ModeloLeido funcionLeerArchivo() {
     if (noCombos != 0) progreso("transferencia de combos a barra[i] OK");
 
     leido.segundoOrden = leerSegundoOrden(lector);
+    leido.modosPandeo = leerPandeo(lector);
     leido.modales = leerDatosModales(lector, nudos);
     leerAjustesVisor(lector);
     leido.errores = errores.cantidad();

@@ -20,6 +20,7 @@ struct ModeloLeido {
     // combination j of every node, member and result.
     std::vector<Combinacion> combinaciones;
     bool segundoOrden = false;  // "segundoOrden: 1"
+    int modosPandeo = 0;        // "pandeo:" n, 0 without buckling factors
     DatosModales modales;       // "modos:" and "masaNudo:"
     EcoEntrada eco;             // heading and load blocks, for the report
 

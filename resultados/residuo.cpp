@@ -81,15 +81,21 @@ EscalasResultados escalasDe(const std::vector<EscalasResultados>& escalas, int j
                : EscalasResultados{};
 }
 
-EscalasModales escalasModales(const ResultadosModales& r) {
+std::vector<EscalasResultados> escalasDeFormas(const Eigen::MatrixXd& formas) {
     const double tamano = tamanoModelo();
-    EscalasModales e;
-    for (Eigen::Index k = 0; k < r.formas.cols(); ++k) {
+    std::vector<EscalasResultados> escalas;
+    for (Eigen::Index k = 0; k < formas.cols(); ++k) {
         EscalasResultados forma;
-        desplazamientos(r.formas, k, forma);
+        desplazamientos(formas, k, forma);
         acoplar(forma.giro, forma.traslacion, tamano);
-        e.formas.push_back(forma);
+        escalas.push_back(forma);
     }
+    return escalas;
+}
+
+EscalasModales escalasModales(const ResultadosModales& r) {
+    EscalasModales e;
+    e.formas = escalasDeFormas(r.formas);
     for (const double f : r.factores.reshaped()) incluir(e.factor, f);
     for (const double f : r.fraccionesMasa.reshaped()) incluir(e.fraccion, f);
     return e;

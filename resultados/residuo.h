@@ -41,6 +41,10 @@ std::vector<EscalasResultados> escalasCombinaciones(const EnvolventesBarras& bar
 // such as the -1 of an envelope that no combination reached.
 EscalasResultados escalasDe(const std::vector<EscalasResultados>& escalas, int j);
 
+// Each column of a table of mode shapes (six rows per node) measured like a
+// combination's displacements.
+std::vector<EscalasResultados> escalasDeFormas(const Eigen::MatrixXd& formas);
+
 // The natural modes: each mode shape is measured like a combination's
 // displacements; the participation factors and the effective-mass fractions
 // against their largest over every mode and axis (a mode whose three factors

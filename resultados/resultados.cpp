@@ -13,9 +13,11 @@
 #include "resultados/informeHtml.h"
 #include "resultados/residuo.h"
 #include "resultados/resumenModal.h"
+#include "resultados/resumenPandeo.h"
 #include "resultados/resumenResultados.h"
 #include "resultados/tablasEnvolventes.h"
 #include "resultados/tablasModales.h"
+#include "resultados/tablasPandeo.h"
 #include "resultados/tablasResultados.h"
 
 namespace {
@@ -119,6 +121,12 @@ bool escribirResultadosDeCargas(const OpcionesResultados& op, const ResultadoAna
             return false;
         std::cout << "Informe escrito en " << ruta << std::endl;
     }
+    if (analisis.estatico.pandeo.calculado() && op.tablas != TablasResultados::ninguna) {
+        if (!escritas(escribirTablasPandeo(directorio, analisis, r.escalas), directorio))
+            return false;
+        std::cout << "Tablas de resultados escritas en " << directorio
+                  << ": pandeo.csv, formasPandeo.csv, longitudesPandeo.csv" << std::endl;
+    }
     return true;
 }
 
@@ -149,6 +157,7 @@ int salidaSegunAnalisis(const ResultadoAnalisis& analisis) {
     const bool modal = analisis.modos.calculados;
     if (!estatica && (noCombos > 0 || !modal)) return salidaSinSolucion;
     if (estatica && combinacionesSinResultados(analisis)) return salidaSinSegundoOrden;
+    if (analisis.estatico.pandeo.fallido()) return salidaSinModos;
     if (analisis.modelo.modales.pedidos() && !modal) return salidaSinModos;
     return salidaCorrecta;
 }
@@ -182,6 +191,7 @@ int funcionResultados(const OpcionesResultados& op, const ResultadoAnalisis& ana
     if (cargas && !escribirResultadosDeCargas(op, analisis, *cargas)) return salidaSinEscritura;
     if (modal && !escribirResultadosModales(op, analisis.modos)) return salidaSinEscritura;
     if (cargas) imprimirResumenDeCargas(op, analisis, *cargas);
+    if (cargas) imprimirResumenPandeo(analisis);
     if (modal) imprimirResumenModal(analisis);
     return salidaSegunAnalisis(analisis);
 }
