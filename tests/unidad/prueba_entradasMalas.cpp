@@ -137,6 +137,11 @@ const std::vector<CasoMalo>& casos() {
         {"ModosConValoresImposibles", kMarco + "modos: 0 -9.81 2\n",
          {"modos:", "número de modos 0", "g = -9.81", "tipo de masa 2"}, 3, 2, true},
         {"ModosConNumerosDeMas", kMarco + "modos: 2 9.81 1 7\n", {"modos:", "sobran 1"}, 3, 2, true},
+        // Buckling factors.
+        {"PandeoSinModos", kMarco + "pandeo: 0\n", {"pandeo:", "número de modos 0", "no se calculan"}, 3, 2, true},
+        {"PandeoFraccionario", kMarco + "pandeo: 2.5\n", {"pandeo:", "número de modos 2.5"}, 3, 2, true},
+        {"PandeoAlFinal", kMarco + "pandeo:", {"pandeo:", "le falta el número de modos"}, 3, 2, true},
+        {"PandeoConNumerosDeMas", kMarco + "pandeo: 2 7\n", {"pandeo:", "sobran 1"}, 3, 2, true},
         {"MasaNudoNegativa", kMarco + "masaNudo: -5 0 1e-3 -2  2\nmodos: 2 9.81 1\n",
          {"masaNudo:", "m = -5", "Izz = -2"}, 3, 2, true},
         {"MasaNudoEnNudoInexistente", kMarco + "masaNudo: 5 0 0 0  9\n", {"masaNudo:", "9"}, 3, 2, true},
