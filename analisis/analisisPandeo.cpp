@@ -65,40 +65,54 @@ void informarFallo(const std::string& combinacion, const ParesPropios& pares) {
               << ". Pida menos modos en pandeo: o revise rigideces muy dispares" << std::endl;
 }
 
-PandeoCombinacion pandeoDe(const SistemaEstructura& s, const Eigen::MatrixXd& U,
-                           const std::vector<bool>& rigidas, int j, int modos,
-                           const std::string& combinacion) {
+// Combination j up to its eigenproblem: the members' axial forces, and
+// whether any is compressed.
+PandeoCombinacion axilesDe(const SistemaEstructura& s, const Eigen::MatrixXd& U,
+                           const std::vector<bool>& rigidas, int j) {
     PandeoCombinacion r;
     r.axiles = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(barra.size()));
     for (int indice : s.barras.utilizables)
         if (rigidas[static_cast<size_t>(indice)])
             r.axiles(indice) = barraInterna(indice).getAxilInicio(U, j, 0.0);
     const bool comprimida = (r.axiles.array() < -axilNuloRelativo * cargaMayor(j)).any();
-    r.estado = PandeoCombinacion::Estado::sinCompresion;
-    if (!comprimida || s.S.rows() == 0 || !s.factorizacion) return r;
+    r.estado = comprimida && s.S.rows() > 0 && s.factorizacion
+                   ? PandeoCombinacion::Estado::calculado
+                   : PandeoCombinacion::Estado::sinCompresion;
+    return r;
+}
 
-    // G = -Kg: the compressed members load it positively.
-    const Dispersa G = rigidezReducida(
-        ensamblarRigidez(s.n, s.barras.utilizables,
-                         [&](int indice) -> Eigen::MatrixXd {
-                             const double N = r.axiles(indice);
-                             if (N == 0) return Eigen::MatrixXd::Zero(12, 12);
-                             return -barraInterna(indice).getKgGlobal(N);
-                         }),
-        s.libres);
-    const ParesPropios pares = mayoresPositivos(G, s.S, *s.factorizacion, modos);
+// G = -Kg of the axial forces, on the free DOFs: the compressed members load
+// it positively.
+Dispersa geometricaReducida(const SistemaEstructura& s, const Eigen::VectorXd& axiles) {
+    return rigidezReducida(ensamblarRigidez(s.n, s.barras.utilizables,
+                                            [&](int indice) -> Eigen::MatrixXd {
+                                                const double N = axiles(indice);
+                                                if (N == 0) return Eigen::MatrixXd::Zero(12, 12);
+                                                return -barraInterna(indice).getKgGlobal(N);
+                                            }),
+                           s.libres);
+}
+
+// The factors and normalised shapes of the eigenpairs found.
+void completar(PandeoCombinacion& r, const ParesPropios& pares, const SistemaEstructura& s,
+               const std::string& combinacion) {
     if (pares.estado != ParesPropios::Estado::resuelto) {
         informarFallo(combinacion, pares);
         r.estado = PandeoCombinacion::Estado::fallido;
-        return r;
+        return;
     }
-    if (pares.valores.size() == 0) return r;  // compression too slight to load anything
-    r.estado = PandeoCombinacion::Estado::calculado;
+    if (pares.valores.size() == 0) {  // compression too slight to load anything
+        r.estado = PandeoCombinacion::Estado::sinCompresion;
+        return;
+    }
     r.factores = pares.valores.cwiseInverse();
     r.formas = expandir(pares.vectores, s.libres, s.n);
     for (Eigen::Index k = 0; k < r.formas.cols(); ++k) normalizarForma(r.formas.col(k));
-    return r;
 }
+
+// Combinations whose eigenproblems are solved side by side: their G matrices
+// are held at once, and their solvers share each solve with K.
+constexpr int combinacionesPorLote = 16;
 
 }  // namespace
 
@@ -109,8 +123,24 @@ ResultadosPandeo calcularPandeo(int modos, const SistemaEstructura& s,
     if (modos <= 0 || s.nc == 0) return r;
     const Eigen::MatrixXd U = desplazamientosPrimerOrden(s);
     const std::vector<bool> rigidas = barrasRigidas(s.barras);
+    for (int j = 0; j < s.nc; ++j) r.combinaciones.push_back(axilesDe(s, U, rigidas, j));
+    std::vector<int> comprimidas;
     for (int j = 0; j < s.nc; ++j)
-        r.combinaciones.push_back(
-            pandeoDe(s, U, rigidas, j, modos, nombreCombinacion(combinaciones, j)));
+        if (r.combinaciones[static_cast<size_t>(j)].estado == PandeoCombinacion::Estado::calculado)
+            comprimidas.push_back(j);
+    for (std::size_t desde = 0; desde < comprimidas.size(); desde += combinacionesPorLote) {
+        const std::size_t hasta =
+            std::min(comprimidas.size(), desde + static_cast<std::size_t>(combinacionesPorLote));
+        std::vector<Dispersa> G;
+        for (std::size_t i = desde; i < hasta; ++i)
+            G.push_back(geometricaReducida(
+                s, r.combinaciones[static_cast<size_t>(comprimidas[i])].axiles));
+        const std::vector<ParesPropios> pares = mayoresPositivos(G, s.S, *s.factorizacion, modos);
+        for (std::size_t i = desde; i < hasta; ++i) {
+            const int j = comprimidas[i];
+            completar(r.combinaciones[static_cast<size_t>(j)], pares[i - desde], s,
+                      nombreCombinacion(combinaciones, j));
+        }
+    }
     return r;
 }

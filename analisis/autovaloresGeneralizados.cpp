@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include <Eigen/Eigenvalues>
 #include <Spectra/MatOp/SparseSymMatProd.h>
 #include <Spectra/SymGEigsShiftSolver.h>
-#include <Spectra/SymGEigsSolver.h>
+#include <Spectra/SymEigsSolver.h>
 
 namespace {
 
@@ -89,9 +95,8 @@ private:
 };
 
 // The whole symmetric matrix of a lower triangle.
-Eigen::MatrixXd densaCompleta(const Dispersa& inferior) {
-    return Eigen::MatrixXd(Dispersa(inferior.selfadjointView<Eigen::Lower>()));
-}
+Dispersa completa(const Dispersa& inferior) { return inferior.selfadjointView<Eigen::Lower>(); }
+Eigen::MatrixXd densaCompleta(const Dispersa& inferior) { return Eigen::MatrixXd(completa(inferior)); }
 
 // M phi = nu (K - sigma M) phi with nu = 1 / (lambda - sigma): the right-hand
 // matrix is the positive definite one, so a singular M is allowed, and its
@@ -150,26 +155,90 @@ void resolverLanczos(const Dispersa& M, const Factorizacion& f, int cantidad, Pa
     }
 }
 
-// K's product and, through its factorisation, K^-1: Spectra's regular-inverse
-// mode asks for both in this shape.
-class RigidezFactorizada {
+// y = L^-1 P x (inferior) or P^T L^-T x (superior) with K = P^T L L^T P.
+using MitadK = std::function<void(const double* x, double* y, bool superior)>;
+
+// G phi = mu K phi in L's own coordinates, psi = L^T P phi: the standard
+// symmetric problem C psi = mu psi, C = L^-1 P G P^T L^-T, so that Lanczos
+// needs no K inner products (a product with K at each of them, several per
+// step), only the two halves of a solve and a product with G (whole, both
+// triangles, for a faster product).
+class GeometricaEnCoordenadasDeL {
 public:
     using Scalar = double;
-    RigidezFactorizada(const Dispersa& K, const Factorizacion& f) : K(K), factorizacion(f) {}
-    Eigen::Index rows() const { return K.rows(); }
-    Eigen::Index cols() const { return K.cols(); }
-    void solve(const double* x, double* y) const {
-        const Eigen::MatrixXd b = Eigen::Map<const Eigen::VectorXd>(x, K.rows());
-        Eigen::Map<Eigen::VectorXd>(y, K.rows()) = factorizacion.solve(b);
-    }
+    GeometricaEnCoordenadasDeL(const Dispersa& G, MitadK mitad) : G(G), mitad(std::move(mitad)) {}
+    Eigen::Index rows() const { return G.rows(); }
+    Eigen::Index cols() const { return G.cols(); }
     void perform_op(const double* x, double* y) const {
-        Eigen::Map<Eigen::VectorXd>(y, K.rows()) =
-            K.selfadjointView<Eigen::Lower>() * Eigen::Map<const Eigen::VectorXd>(x, K.rows());
+        Eigen::VectorXd t(G.rows());
+        mitad(x, t.data(), true);
+        const Eigen::VectorXd Gt = G * t;
+        mitad(Gt.data(), y, false);
     }
 
 private:
-    const Dispersa& K;
+    const Dispersa& G;
+    MitadK mitad;
+};
+
+// The half solves of several eigen solvers that run side by side, one per
+// thread, with one factorisation: each hands its vector in and waits until
+// every solver still running has handed in its own (all of them at the same
+// half, as every step takes the two in the same order); the last one solves
+// them all as one block of right-hand sides. A supernodal solve reads the
+// whole factor whatever the number of right-hand sides, and on a large model
+// that reading is most of its cost.
+class SolucionEnLote {
+public:
+    SolucionEnLote(const Factorizacion& f, Eigen::Index n, int participantes)
+        : factorizacion(f), entradas(n, participantes), salidas(n, participantes),
+          entregado(static_cast<std::size_t>(participantes), false), activos(participantes) {}
+
+    void resolver(int i, const double* x, double* y, bool superior) {
+        std::unique_lock<std::mutex> bloqueo(m);
+        entradas.col(i) = Eigen::Map<const Eigen::VectorXd>(x, entradas.rows());
+        entregado[static_cast<std::size_t>(i)] = true;
+        superiorRonda = superior;
+        ++esperando;
+        const long ronda = rondas;
+        if (esperando == activos)
+            resolverRonda();
+        else
+            listo.wait(bloqueo, [&] { return rondas != ronda; });
+        Eigen::Map<Eigen::VectorXd>(y, salidas.rows()) = salidas.col(i);
+    }
+    // A solver that has ended is no longer waited for.
+    void terminar() {
+        std::lock_guard<std::mutex> bloqueo(m);
+        --activos;
+        if (esperando > 0 && esperando == activos) resolverRonda();
+    }
+
+private:
+    void resolverRonda() {
+        std::vector<Eigen::Index> columnas;
+        for (std::size_t i = 0; i < entregado.size(); ++i)
+            if (entregado[i]) columnas.push_back(static_cast<Eigen::Index>(i));
+        const Eigen::MatrixXd B = entradas(Eigen::all, columnas);
+        const Eigen::MatrixXd X =
+            superiorRonda ? factorizacion.solveSuperior(B) : factorizacion.solveInferior(B);
+        for (std::size_t k = 0; k < columnas.size(); ++k) {
+            salidas.col(columnas[k]) = X.col(static_cast<Eigen::Index>(k));
+            entregado[static_cast<std::size_t>(columnas[k])] = false;
+        }
+        esperando = 0;
+        ++rondas;
+        listo.notify_all();
+    }
+
     const Factorizacion& factorizacion;
+    Eigen::MatrixXd entradas, salidas;
+    std::vector<bool> entregado;
+    bool superiorRonda = false;
+    int activos, esperando = 0;
+    long rondas = 0;
+    std::mutex m;
+    std::condition_variable listo;
 };
 
 // Relative size below which an eigenvalue mu is rounding: K^-1 G applied to a
@@ -199,18 +268,15 @@ void positivosDenso(const Dispersa& G, const Dispersa& K, int cantidad, ParesPro
                    cantidad, r);
 }
 
-void positivosLanczos(const Dispersa& G, const Dispersa& K, const Factorizacion& f, int cantidad,
-                      ParesPropios& r) {
-    const int n = static_cast<int>(K.rows());
+// psi of C psi = mu psi (unit vectors) for the largest mu; G whole.
+void positivosLanczos(const Dispersa& G, const MitadK& mitad, int cantidad, ParesPropios& r) {
+    const int n = static_cast<int>(G.rows());
     const int nev = std::min({cantidad, n - 1, maxModosLanczos});
     if (nev < 1) return;
     const int ncv = std::min(n, std::max(2 * nev + 1, nev + 20));
-    Spectra::SparseSymMatProd<double, Eigen::Lower> productoG(G);
-    RigidezFactorizada rigidez(K, f);
-    using Solver = Spectra::SymGEigsSolver<Spectra::SparseSymMatProd<double, Eigen::Lower>,
-                                           RigidezFactorizada, Spectra::GEigsMode::RegularInverse>;
+    GeometricaEnCoordenadasDeL op(G, mitad);
     try {
-        Solver solver(productoG, rigidez, nev, ncv);
+        Spectra::SymEigsSolver<GeometricaEnCoordenadasDeL> solver(op, nev, ncv);
         solver.init();
         solver.compute(Spectra::SortRule::LargestAlge, 1000, 1e-10, Spectra::SortRule::LargestAlge);
         if (solver.info() != Spectra::CompInfo::Successful) {
@@ -225,15 +291,36 @@ void positivosLanczos(const Dispersa& G, const Dispersa& K, const Factorizacion&
 
 }  // namespace
 
-ParesPropios mayoresPositivos(const Dispersa& G, const Dispersa& K, const Factorizacion& f,
-                              int cantidad, MetodoAutovalores metodo) {
-    ParesPropios r;
+std::vector<ParesPropios> mayoresPositivos(const std::vector<Dispersa>& G, const Dispersa& K,
+                                           const Factorizacion& f, int cantidad,
+                                           MetodoAutovalores metodo) {
+    std::vector<ParesPropios> r(G.size());
     const bool denso = metodo == MetodoAutovalores::denso ||
                        (metodo == MetodoAutovalores::segunTamano && K.rows() <= gdlMaximosDenso);
-    if (denso)
-        positivosDenso(G, K, cantidad, r);
-    else
-        positivosLanczos(G, K, f, cantidad, r);
+    if (denso) {
+        for (std::size_t i = 0; i < G.size(); ++i) positivosDenso(G[i], K, cantidad, r[i]);
+        return r;
+    }
+    std::vector<Dispersa> Genteras;
+    for (const Dispersa& g : G) Genteras.push_back(completa(g));
+    SolucionEnLote lote(f, K.rows(), static_cast<int>(G.size()));
+    std::vector<std::thread> hilos;
+    for (std::size_t i = 0; i < G.size(); ++i) {
+        hilos.emplace_back([&, i] {
+            const int propio = static_cast<int>(i);
+            positivosLanczos(
+                Genteras[i],
+                [&](const double* x, double* y, bool superior) {
+                    lote.resolver(propio, x, y, superior);
+                },
+                cantidad, r[i]);
+            lote.terminar();
+        });
+    }
+    for (std::thread& h : hilos) h.join();
+    // Back from L's coordinates: phi = P^T L^-T psi, so phi^T K phi = psi^T psi = 1.
+    for (ParesPropios& p : r)
+        if (p.vectores.cols() > 0) p.vectores = f.solveSuperior(p.vectores);
     return r;
 }
 

@@ -9,6 +9,8 @@
 // and mass. The factorisation of K - sigma M is the solver's Factorizacion.
 #pragma once
 
+#include <vector>
+
 #include <Eigen/Dense>
 #include <Eigen/SparseCore>
 
@@ -54,15 +56,17 @@ ParesPropios menoresParesPropios(const Eigen::SparseMatrix<double>& K,
                                  const Eigen::SparseMatrix<double>& M, int cantidad,
                                  MetodoAutovalores metodo = MetodoAutovalores::segunTamano);
 
-// The largest positive eigenvalues mu of G phi = mu K phi, descending, with K
-// positive definite and f its factorisation, G symmetric (both by their lower
-// triangles). With G = -Kg, mu = 1 / lambda of the buckling problem
-// (K + lambda Kg) phi = 0: the largest mu are the lowest critical load
-// factors. Lanczos in the K inner product on K^-1 G (Spectra's regular-inverse
-// mode) with the factorisation of the static solve itself, or dense for small
-// systems; values at rounding level (directions G does not load) are left
-// out, so a G that loads nothing gives none. phi^T K phi = 1.
-ParesPropios mayoresPositivos(const Eigen::SparseMatrix<double>& G,
-                              const Eigen::SparseMatrix<double>& K, const Factorizacion& f,
-                              int cantidad,
-                              MetodoAutovalores metodo = MetodoAutovalores::segunTamano);
+// For each G, the largest positive eigenvalues mu of G phi = mu K phi,
+// descending, with K positive definite and f its factorisation, G symmetric
+// (all by their lower triangles). With G = -Kg, mu = 1 / lambda of the
+// buckling problem (K + lambda Kg) phi = 0: the largest mu are the lowest
+// critical load factors. Lanczos in the K inner product on K^-1 G (Spectra's
+// regular-inverse mode) with the factorisation of the static solve itself,
+// one solver per G side by side, their solves with K made together as one
+// block; dense for small systems. Values at rounding level (directions G does
+// not load) are left out, so a G that loads nothing gives none.
+// phi^T K phi = 1.
+std::vector<ParesPropios> mayoresPositivos(
+    const std::vector<Eigen::SparseMatrix<double>>& G, const Eigen::SparseMatrix<double>& K,
+    const Factorizacion& f, int cantidad,
+    MetodoAutovalores metodo = MetodoAutovalores::segunTamano);

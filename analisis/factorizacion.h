@@ -18,6 +18,11 @@ public:
     virtual void refactor(const Eigen::SparseMatrix<double>& S) { factor(S); }
     // One column of the result per column of B.
     virtual Eigen::MatrixXd solve(const Eigen::MatrixXd& B) const = 0;
+    // The two halves of a solve with S = P^T L L^T P (P the fill-reducing
+    // permutation): L^-1 P B and P^T L^-T B. A method that works in L's own
+    // coordinates (the standard form of a generalized eigenproblem) uses them.
+    virtual Eigen::MatrixXd solveInferior(const Eigen::MatrixXd& B) const = 0;
+    virtual Eigen::MatrixXd solveSuperior(const Eigen::MatrixXd& B) const = 0;
     // Success when S proved positive definite.
     virtual Eigen::ComputationInfo info() const = 0;
     // L(k, k)^2 for every row of S, in the rows' own order: the stiffness that

@@ -23,6 +23,29 @@ Eigen::MatrixXd FactorizacionCholmod::solve(const Eigen::MatrixXd& B) const {
     return llt.solve(B);
 }
 
+Eigen::MatrixXd FactorizacionCholmod::sistemas(const Eigen::MatrixXd& B, int primero,
+                                               int segundo) const {
+    cholmod_factor* L = const_cast<cholmod_factor*>(llt.factorCholmod());
+    cholmod_common& comun = llt.cholmod();
+    Eigen::MatrixXd entrada = B;
+    cholmod_dense b = Eigen::viewAsCholmod(entrada);
+    cholmod_dense* y = cholmod_solve(primero, L, &b, &comun);
+    cholmod_dense* z = y ? cholmod_solve(segundo, L, y, &comun) : nullptr;
+    Eigen::MatrixXd r;
+    if (z) r = Eigen::Map<const Eigen::MatrixXd>(static_cast<const double*>(z->x), B.rows(), B.cols());
+    cholmod_free_dense(&y, &comun);
+    cholmod_free_dense(&z, &comun);
+    return r;
+}
+
+Eigen::MatrixXd FactorizacionCholmod::solveInferior(const Eigen::MatrixXd& B) const {
+    return sistemas(B, CHOLMOD_P, CHOLMOD_L);
+}
+
+Eigen::MatrixXd FactorizacionCholmod::solveSuperior(const Eigen::MatrixXd& B) const {
+    return sistemas(B, CHOLMOD_Lt, CHOLMOD_Pt);
+}
+
 Eigen::ComputationInfo FactorizacionCholmod::info() const {
     return llt.info();
 }

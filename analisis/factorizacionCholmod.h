@@ -14,6 +14,8 @@ public:
     void factor(const Eigen::SparseMatrix<double>& S) override;
     void refactor(const Eigen::SparseMatrix<double>& S) override;
     Eigen::MatrixXd solve(const Eigen::MatrixXd& B) const override;
+    Eigen::MatrixXd solveInferior(const Eigen::MatrixXd& B) const override;
+    Eigen::MatrixXd solveSuperior(const Eigen::MatrixXd& B) const override;
     Eigen::ComputationInfo info() const override;
     Eigen::VectorXd pivotes() const override;
     int filaFallida() const override;
@@ -25,5 +27,8 @@ private:
     public:
         const cholmod_factor* factorCholmod() const { return m_cholmodFactor; }
     };
-    Supernodal llt;
+    // CHOLMOD's systems one after the other (a permutation, a triangle) on B.
+    Eigen::MatrixXd sistemas(const Eigen::MatrixXd& B, int primero, int segundo) const;
+    // mutable: CHOLMOD keeps its workspace in the common block even to solve.
+    mutable Supernodal llt;
 };

@@ -15,6 +15,8 @@ const char* nombrePaso(PasoAnalisis paso) {
         return "factorizacion";
     case PasoAnalisis::solucion:
         return "solucion";
+    case PasoAnalisis::pandeo:
+        return "pandeo";
     case PasoAnalisis::segundoOrden:
         return "segundoOrden";
     case PasoAnalisis::entrega:
@@ -43,7 +45,10 @@ ResumenAnalisis analisisLineal(const ModeloLeido& modelo,
     s.entrega = entrega;
     const bool resuelto = resolverPrimerOrden(s, modelo.combinaciones, trasPaso);
     ResultadosPandeo pandeo;
-    if (resuelto) pandeo = calcularPandeo(modelo.modosPandeo, s, modelo.combinaciones);
+    if (resuelto && modelo.modosPandeo > 0) {
+        pandeo = calcularPandeo(modelo.modosPandeo, s, modelo.combinaciones);
+        pasoTerminado(trasPaso, PasoAnalisis::pandeo);
+    }
     s.factorizacion.reset();  // not needed by the hand-over: its memory is free for the results
     entregarResultados(s, resuelto);
     pasoTerminado(trasPaso, PasoAnalisis::entrega);

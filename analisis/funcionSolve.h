@@ -30,7 +30,7 @@ ResumenAnalisis funcionSinResolver();
 
 // The named steps of the analysis, in the order they run; segundoOrden, the
 // iteration of every combination, only with "segundoOrden: 1".
-enum class PasoAnalisis { ensamblaje, factorizacion, solucion, segundoOrden, entrega };
+enum class PasoAnalisis { ensamblaje, factorizacion, solucion, pandeo, segundoOrden, entrega };
 const char* nombrePaso(PasoAnalisis paso);
 
 // The sequence funcionSolve runs. trasPaso, when given, is called after each

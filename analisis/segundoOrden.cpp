@@ -221,6 +221,7 @@ ResumenAnalisis analisisSegundoOrden(const ModeloLeido& modelo,
     }
 
     ResultadosPandeo pandeo = calcularPandeo(modelo.modosPandeo, s, modelo.combinaciones);
+    if (modelo.modosPandeo > 0) pasoTerminado(trasPaso, PasoAnalisis::pandeo);
     Eigen::MatrixXd U = Eigen::MatrixXd::Zero(s.n, s.nc);
     for (int j = 0; j < s.nc; ++j) ponerColumna(U, j, s, s.X.col(j));
     Eigen::MatrixXd R = Eigen::MatrixXd::Zero(s.n, s.nc);

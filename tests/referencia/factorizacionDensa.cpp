@@ -16,6 +16,14 @@ Eigen::MatrixXd FactorizacionDensa::solve(const Eigen::MatrixXd& B) const {
     return llt.solve(B);
 }
 
+Eigen::MatrixXd FactorizacionDensa::solveInferior(const Eigen::MatrixXd& B) const {
+    return llt.matrixL().solve(B);
+}
+
+Eigen::MatrixXd FactorizacionDensa::solveSuperior(const Eigen::MatrixXd& B) const {
+    return llt.matrixU().solve(B);
+}
+
 Eigen::ComputationInfo FactorizacionDensa::info() const {
     return llt.info();
 }

@@ -11,6 +11,9 @@ class FactorizacionDensa : public Factorizacion {
 public:
     void factor(const Eigen::SparseMatrix<double>& S) override;
     Eigen::MatrixXd solve(const Eigen::MatrixXd& B) const override;
+    // No permutation: L^-1 B and L^-T B.
+    Eigen::MatrixXd solveInferior(const Eigen::MatrixXd& B) const override;
+    Eigen::MatrixXd solveSuperior(const Eigen::MatrixXd& B) const override;
     Eigen::ComputationInfo info() const override;
     Eigen::VectorXd pivotes() const override;
     int filaFallida() const override;
