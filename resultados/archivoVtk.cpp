@@ -43,11 +43,23 @@ public:
     }
     void entero(long long v) { archivo << v << ' '; }
 
-    // A field array of one integer: data of the whole grid, not of its points or cells.
+    // A field array of one value: data of the whole grid, not of its points or cells.
     void campo(const std::string& nombre, long long valor) {
-        archivo << "      <DataArray type=\"Int32\" Name=\"" << textoXml(nombre)
-                << "\" NumberOfTuples=\"1\" format=\"ascii\">" << valor << "</DataArray>\n";
+        abrirCampo("Int32", nombre);
+        archivo << valor;
+        cerrarCampo();
     }
+    void campo(const std::string& nombre, double valor) {
+        abrirCampo("Float64", nombre);
+        numero(valor);
+        cerrarCampo();
+    }
+
+    void abrirCampo(const char* tipo, const std::string& nombre) {
+        archivo << "      <DataArray type=\"" << tipo << "\" Name=\"" << textoXml(nombre)
+                << "\" NumberOfTuples=\"1\" format=\"ascii\">";
+    }
+    void cerrarCampo() { archivo << "</DataArray>\n"; }
 
     bool cerrar() {
         archivo.flush();
@@ -74,6 +86,40 @@ void tripleteNudos(EscritorVtk& vtk, const Eigen::MatrixXd& tabla, int j, int fi
     }
 }
 
+// "pandeo C k": mode k of combination C (translations, then "giroPandeo C k"
+// the rotations), normalised as in formasPandeo.csv; its critical factor is
+// the field "factorCritico C k".
+std::string nombreModoPandeo(const ResultadoAnalisis& analisis, std::size_t j, int k) {
+    return analisis.nombreCombinacion(static_cast<int>(j)) + " " + std::to_string(k + 1);
+}
+
+void camposDeLaMalla(EscritorVtk& vtk, const std::vector<std::string>& secciones,
+                     const ResultadoAnalisis& analisis) {
+    vtk.linea("    <FieldData>");
+    for (std::size_t i = 0; i < secciones.size(); ++i)
+        vtk.campo("seccion " + secciones[i], static_cast<long long>(i));
+    const std::vector<PandeoCombinacion>& pandeo = analisis.estatico.pandeo.combinaciones;
+    for (std::size_t j = 0; j < pandeo.size(); ++j)
+        for (int k = 0; k < pandeo[j].noModos(); ++k)
+            vtk.campo("factorCritico " + nombreModoPandeo(analisis, j, k), pandeo[j].factores(k));
+    vtk.linea("    </FieldData>");
+}
+
+void formasDePandeo(EscritorVtk& vtk, const ResultadoAnalisis& analisis) {
+    const std::vector<PandeoCombinacion>& pandeo = analisis.estatico.pandeo.combinaciones;
+    for (std::size_t j = 0; j < pandeo.size(); ++j) {
+        const std::vector<EscalasResultados> escalas = escalasDeFormas(pandeo[j].formas);
+        for (int k = 0; k < pandeo[j].noModos(); ++k) {
+            const EscalasResultados& e = escalas[static_cast<std::size_t>(k)];
+            const std::string modo = nombreModoPandeo(analisis, j, k);
+            vtk.arreglo("Float64", "pandeo " + modo, {"Ux", "Uy", "Uz"},
+                        [&] { tripleteNudos(vtk, pandeo[j].formas, k, 0, false, e.traslacion); });
+            vtk.arreglo("Float64", "giroPandeo " + modo, {"Gx", "Gy", "Gz"},
+                        [&] { tripleteNudos(vtk, pandeo[j].formas, k, 3, false, e.giro); });
+        }
+    }
+}
+
 void datosDePuntos(EscritorVtk& vtk, const ResultadoAnalisis& analisis,
                    const std::vector<EscalasResultados>& escalas) {
     vtk.linea("      <PointData>");
@@ -93,6 +139,7 @@ void datosDePuntos(EscritorVtk& vtk, const ResultadoAnalisis& analisis,
         vtk.arreglo("Float64", "momentoReaccion" + c, {"Mx", "My", "Mz"},
                     [&] { tripleteNudos(vtk, reacciones, j, 3, true, e.momento); });
     }
+    formasDePandeo(vtk, analisis);
     vtk.linea("      </PointData>");
 }
 
@@ -110,12 +157,6 @@ std::vector<std::string> seccionesDeLasBarras() {
     return secciones;
 }
 
-void camposDeSecciones(EscritorVtk& vtk, const std::vector<std::string>& secciones) {
-    vtk.linea("    <FieldData>");
-    for (std::size_t i = 0; i < secciones.size(); ++i)
-        vtk.campo("seccion " + secciones[i], static_cast<long long>(i));
-    vtk.linea("    </FieldData>");
-}
 
 void datosDeCeldas(EscritorVtk& vtk, const ResultadoAnalisis& analisis,
                    const std::vector<EscalasResultados>& escalas,
@@ -185,7 +226,7 @@ bool escribirVtk(const std::string& ruta, const ResultadoAnalisis& analisis,
     vtk.linea("<VTKFile type=\"UnstructuredGrid\" version=\"0.1\" byte_order=\"LittleEndian\">");
     vtk.linea("  <UnstructuredGrid>");
     const std::vector<std::string> secciones = seccionesDeLasBarras();
-    camposDeSecciones(vtk, secciones);
+    camposDeLaMalla(vtk, secciones, analisis);
     vtk.linea("    <Piece NumberOfPoints=\"" + std::to_string(nudo.size()) + "\" NumberOfCells=\"" +
               std::to_string(barra.size()) + "\">");
     datosDePuntos(vtk, analisis, escalas);

@@ -7,6 +7,8 @@
 #include "resultados/nombresResultados.h"
 #include "resultados/paginaHtml.h"
 #include "resultados/residuo.h"
+#include "resultados/resumenPandeo.h"
+#include "resultados/tablasPandeo.h"
 
 namespace {
 
@@ -92,4 +94,65 @@ void modosNaturales(std::string& p, const ResultadosModales& r) {
          numeroInforme(anularResiduo(suma(0), escalas.fraccion)) + ", Y " +
          numeroInforme(anularResiduo(suma(1), escalas.fraccion)) + ", Z " +
          numeroInforme(anularResiduo(suma(2), escalas.fraccion)) + ".</p>\n";
+}
+
+namespace {
+
+// The user number of the node whose translation in the shape is largest.
+int nudoMayor(const Eigen::MatrixXd& formas, int k) {
+    Eigen::Index mayor = 0;
+    double valor = -1;
+    for (Eigen::Index d = 0; d < formas.rows(); ++d)
+        if (d % 6 < 3 && std::abs(formas(d, k)) > valor) valor = std::abs(formas(d, k)), mayor = d;
+    return nudo[static_cast<std::size_t>(mayor / 6)].getNoNudoUsuario();
+}
+
+void longitudesEfectivas(std::string& p, const ResultadoAnalisis& analisis,
+                         const std::vector<EscalasResultados>& escalas) {
+    const ResultadosPandeo& r = analisis.estatico.pandeo;
+    p += "<h3>Longitudes de pandeo</h3>\n<p>Barras comprimidas: N su mayor compresión y "
+         "Lk = π·√(E·I / (αcr·|N|)) con el menor factor crítico de la combinación, Iz para "
+         "Lky (pandeo en el plano x–y local) e Iy para Lkz.</p>\n";
+    TablaHtml t(p, "longitudesPandeo", {"combo", "barra", "N", "Lky", "Lkz"});
+    for (std::size_t j = 0; j < r.combinaciones.size(); ++j) {
+        const PandeoCombinacion& c = r.combinaciones[j];
+        if (c.noModos() == 0) continue;
+        const int combo = static_cast<int>(j);
+        for (objBarra3d& b : barra) {
+            const double N = compresionMayor(b, combo, escalasDe(escalas, combo));
+            if (N == 0) continue;
+            t.fila({textoXml(analisis.nombreCombinacion(combo)),
+                    std::to_string(b.getNoBarraUsuario()), numeroInforme(N),
+                    numeroInforme(longitudEfectiva(b.getModE() * b.getIz(), c.factores(0), N)),
+                    numeroInforme(longitudEfectiva(b.getModE() * b.getIy(), c.factores(0), N))});
+        }
+    }
+}
+
+}  // namespace
+
+void pandeoLineal(std::string& p, const ResultadoAnalisis& analisis,
+                  const std::vector<EscalasResultados>& escalas) {
+    const ResultadosPandeo& r = analisis.estatico.pandeo;
+    if (!r.calculado()) return;
+    p += "<h2>Pandeo lineal</h2>\n<p>Factores críticos de las fuerzas axiles de primer orden de "
+         "cada combinación: sus cargas multiplicadas por el factor hacen pandear la estructura en "
+         "ese modo. Con αcr &lt; " +
+         numeroInforme(factorCriticoSinSegundoOrden) +
+         " los efectos de segundo orden no son despreciables.</p>\n";
+    TablaHtml t(p, "pandeo", {"combo", "modo", "factorCritico", "nudo de mayor traslación"});
+    std::string sinModos;
+    for (std::size_t j = 0; j < r.combinaciones.size(); ++j) {
+        const PandeoCombinacion& c = r.combinaciones[j];
+        const std::string nombre = textoXml(analisis.nombreCombinacion(static_cast<int>(j)));
+        if (c.noModos() == 0) sinModos += (sinModos.empty() ? "" : ", ") + nombre;
+        for (int k = 0; k < c.noModos(); ++k)
+            t.fila({nombre, std::to_string(k + 1), numeroInforme(c.factores(k)),
+                    std::to_string(nudoMayor(c.formas, k))});
+    }
+    t.cerrar();
+    if (!sinModos.empty())
+        p += "<p>Sin factores de pandeo (ninguna barra comprimida, o no se pudieron calcular): " +
+             sinModos + ".</p>\n";
+    longitudesEfectivas(p, analisis, escalas);
 }

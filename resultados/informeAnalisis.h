@@ -5,7 +5,10 @@
 
 #include <string>
 
+#include <vector>
+
 #include "analisis/resultadoAnalisis.h"
+#include "resultados/residuo.h"
 
 // Input echo: the members' shear areas and the masses added at nodes, and
 // what the modal analysis was asked for.
@@ -17,3 +20,10 @@ void resultadosSegundoOrden(std::string& pagina, const ResultadoAnalisis& analis
 // Natural modes: frequency, period, participation factors and effective-mass
 // fractions, as in modos.csv, and their sums.
 void modosNaturales(std::string& pagina, const ResultadosModales& modos);
+
+// Linear buckling: each combination's critical factors with the node where
+// each mode's shape is largest, the note of the usual criterion for second
+// order, and the compressed members' effective lengths, as in the three
+// buckling tables.
+void pandeoLineal(std::string& pagina, const ResultadoAnalisis& analisis,
+                  const std::vector<EscalasResultados>& escalas);

@@ -320,6 +320,7 @@ bool escribirInforme(const std::string& ruta, const ResultadoAnalisis& analisis,
     resultadosSegundoOrden(p, analisis);
     envolventes(p, analisis, e, escalas);
     modosNaturales(p, analisis.modos);
+    pandeoLineal(p, analisis, escalas);
     p += "</body></html>\n";
     std::ofstream archivo(ruta, std::ios::binary);
     archivo.write(p.data(), static_cast<std::streamsize>(p.size()));

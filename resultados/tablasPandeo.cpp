@@ -46,12 +46,6 @@ bool tablaFormas(const std::string& ruta, const ResultadoAnalisis& analisis) {
     return csv.cerrar();
 }
 
-// pi sqrt(E I / (alpha |N|)): the length of the pin-ended member of the same
-// section whose Euler load is alpha |N|.
-double longitudEfectiva(double EI, double alfa, double N) {
-    return std::acos(-1.0) * std::sqrt(EI / (alfa * std::abs(N)));
-}
-
 bool tablaLongitudes(const std::string& ruta, const ResultadoAnalisis& analisis,
                      const std::vector<EscalasResultados>& escalas) {
     const ResultadosPandeo& p = analisis.estatico.pandeo;
@@ -77,6 +71,10 @@ bool tablaLongitudes(const std::string& ruta, const ResultadoAnalisis& analisis,
 }
 
 }  // namespace
+
+double longitudEfectiva(double EI, double alfa, double N) {
+    return std::acos(-1.0) * std::sqrt(EI / (alfa * std::abs(N)));
+}
 
 double compresionMayor(objBarra3d& b, int j, const EscalasResultados& escala) {
     if (!b.tieneSeccionYMaterial()) return 0.0;

@@ -25,6 +25,10 @@
 std::string escribirTablasPandeo(const std::string& carpeta, const ResultadoAnalisis& analisis,
                                  const std::vector<EscalasResultados>& escalas);
 
+// pi sqrt(EI / (alfa |N|)): the length of the pin-ended member of the same
+// section whose Euler load is alfa |N|.
+double longitudEfectiva(double EI, double alfa, double N);
+
 // The largest compression of member b along it in combination j (negative),
 // or 0 when the member is not compressed beyond the combination's residue.
 double compresionMayor(objBarra3d& b, int j, const EscalasResultados& escala);

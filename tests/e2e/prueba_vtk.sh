@@ -101,5 +101,41 @@ if malla.cell_data["seccion"][0][barraDe[101]] != numero:
 print("meshio lee el archivo")
 PY
 
+# With buckling factors: each combination's factors and mode shapes in the
+# file (field data "factorCritico C k", point data "pandeo C k" and
+# "giroPandeo C k") equal pandeo.csv and formasPandeo.csv, and the report
+# lists the same factors.
+mkdir "$TMP/pandeo"
+(cat "$FUENTES/ejemplos/edificio.txt"; echo "pandeo: 2") > "$TMP/pandeo/edificio.txt"
+(cd "$TMP/pandeo" && "$VELMORA" edificio.txt --resultados salida --informe \
+    --vtk salida/edificio.vtu > resumen.txt) || falla "pandeo: código de salida $?"
+grep -q "factor crítico de pandeo αcr" "$TMP/pandeo/resumen.txt" || falla "pandeo: sin resumen"
+/usr/bin/python3 - "$TMP/pandeo/salida" <<'PY' || fallos=$((fallos + 1))
+import csv, html, re, sys
+import meshio
+d = sys.argv[1]
+malla = meshio.read(f"{d}/edificio.vtu")
+nudoDe = {int(n): i for i, n in enumerate(malla.point_data["nudo"])}
+with open(f"{d}/pandeo.csv", newline="", encoding="utf-8") as f:
+    factores = list(csv.DictReader(f))
+if not factores:
+    raise SystemExit("FALLA: pandeo.csv sin filas")
+informe = html.unescape(open(f"{d}/informe.html", encoding="utf-8").read())
+for r in factores:
+    modo = f"{r['combo']} {r['modo']}"
+    if malla.field_data["factorCritico " + modo][0] != float(r["factorCritico"]):
+        raise SystemExit(f"FALLA: factor crítico de {modo}")
+    celdas = f"<td>{r['combo']}</td><td>{r['modo']}</td><td>{float(r['factorCritico']):.6g}</td>"
+    if celdas not in informe:
+        raise SystemExit(f"FALLA: el informe no tiene el factor de {modo}")
+with open(f"{d}/formasPandeo.csv", newline="", encoding="utf-8") as f:
+    for r in csv.DictReader(f):
+        modo, i = f"{r['combo']} {r['modo']}", nudoDe[int(r["nudo"])]
+        leido = tuple(malla.point_data["pandeo " + modo][i]) + tuple(malla.point_data["giroPandeo " + modo][i])
+        if leido != tuple(float(r[c]) for c in ("Ux", "Uy", "Uz", "Gx", "Gy", "Gz")):
+            raise SystemExit(f"FALLA: forma de pandeo {modo}, nudo {r['nudo']}")
+print(f"{len(factores)} factores de pandeo iguales")
+PY
+
 [ "$fallos" -eq 0 ] && echo "prueba_vtk: correcto"
 exit "$fallos"
