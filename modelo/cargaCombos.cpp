@@ -4,12 +4,14 @@
 #include <set>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "elementos/avisos.h"
 #include "modelo/ecoEntrada.h"
 #include "modelo/etiquetas.h"
 #include "modelo/etiquetasParecidas.h"
 #include "modelo/globales.h"
+#include "modelo/interruptores.h"
 #include "modelo/numeros.h"
 
 namespace {
@@ -48,14 +50,35 @@ Combinacion leerCombinacion(claseLeerArchivo& lector, int n) {
     return c;
 }
 
-// Every case that a load block names, applied or not.
-std::set<std::string> casosDefinidos(claseLeerArchivo& lector) {
-    std::set<std::string> casos;
+// The case each load block names, applied or not, with the block's place in
+// the file.
+std::vector<std::pair<std::size_t, std::string>> casosDeBloques(claseLeerArchivo& lector) {
+    std::vector<std::pair<std::size_t, std::string>> bloques;
     for (std::string_view etiqueta : etiquetasDeCarga) {
         const std::string e(etiqueta);
         const int total = lector.getNoEtiquetas(e);
-        for (int n = 1; n <= total; ++n) casos.insert(lector.getString(e, n));
+        for (int n = 1; n <= total; ++n)
+            bloques.emplace_back(lector.getPosicion(e, n), lector.getString(e, n));
     }
+    return bloques;
+}
+
+std::set<std::string> casosDefinidos(claseLeerArchivo& lector) {
+    std::set<std::string> casos;
+    for (auto& bloque : casosDeBloques(lector)) casos.insert(std::move(bloque.second));
+    return casos;
+}
+
+// The cases in the order of their first block in the file (a block at the end
+// of the file, without its name, names none).
+std::vector<std::string> casosEnOrden(claseLeerArchivo& lector) {
+    std::vector<std::pair<std::size_t, std::string>> bloques = casosDeBloques(lector);
+    std::sort(bloques.begin(), bloques.end());
+    std::vector<std::string> casos;
+    std::set<std::string> vistos;
+    for (auto& bloque : bloques)
+        if (!bloque.second.empty() && vistos.insert(bloque.second).second)
+            casos.push_back(std::move(bloque.second));
     return casos;
 }
 
@@ -161,6 +184,28 @@ std::vector<Combinacion> leerCombinaciones(claseLeerArchivo& lector) {
         primera.casos.insert(primera.casos.end(), c.casos.begin(), c.casos.end());
     }
     return combinaciones;
+}
+
+void agregarCombinacionesDeCasos(claseLeerArchivo& lector, bool pedidas,
+                                 std::vector<Combinacion>& combinaciones) {
+    const bool enArchivo = leerInterruptor(
+        lector, {"casos:", "1 para una combinación por cada caso de carga, 0 para ninguna",
+                 "no se añaden combinaciones por caso", "combinaciones por caso de carga OK"});
+    if (!pedidas && !enArchivo) return;
+    std::vector<Combinacion> deCasos;
+    for (const std::string& caso : casosEnOrden(lector)) {
+        const bool repetida =
+            std::any_of(combinaciones.begin(), combinaciones.end(),
+                        [&](const Combinacion& c) { return c.nombre == caso; });
+        if (repetida)
+            avisar(nombreArchivo,
+                   "combo: la combinación " + caso +
+                       " tiene el nombre de un caso de carga; queda la del archivo, en lugar de "
+                       "la del caso con factor 1 que pide casos: 1 (o --casos)");
+        else
+            deCasos.push_back({caso, {1.0}, {caso}});
+    }
+    combinaciones.insert(combinaciones.begin(), deCasos.begin(), deCasos.end());
 }
 
 void revisarCasosDeCombinaciones(claseLeerArchivo& lector,

@@ -26,6 +26,15 @@ std::string nombreCombinacion(const std::vector<Combinacion>& combinaciones, int
 // tag or the end of the file), which is dropped.
 std::vector<Combinacion> leerCombinaciones(claseLeerArchivo& lector);
 
+// "casos: 1" in the file, or pedidas (the command line's --casos): one
+// combination per load case that a load block names, with factor 1 and the
+// case's name, in the order the cases first appear in the file, before the
+// file's own combinations. A combination of the file with the name of a case
+// stays, in place of the case's, and is reported. A "casos:" value other
+// than 0 and 1 is reported and asks for nothing.
+void agregarCombinacionesDeCasos(claseLeerArchivo& lector, bool pedidas,
+                                 std::vector<Combinacion>& combinaciones);
+
 // Checks the case names of the combinations against the load blocks of the
 // file (every tag of etiquetasDeCarga) and those applied: a case that no
 // block names is an error (a misspelt case would leave the combination

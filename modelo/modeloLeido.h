@@ -9,6 +9,11 @@
 #include "modelo/datosModales.h"
 #include "modelo/ecoEntrada.h"
 
+// What the command line asks of the reading beyond the file.
+struct OpcionesLectura {
+    bool casos = false;  // --casos: the same as "casos: 1"
+};
+
 struct ModeloLeido {
     // "Error:" lines printed: mistakes of the file that would make the
     // results wrong (a repeated node number, a member of zero length, a
@@ -22,6 +27,7 @@ struct ModeloLeido {
     bool segundoOrden = false;  // "segundoOrden: 1"
     DatosModales modales;       // "modos:" and "masaNudo:"
     EcoEntrada eco;             // heading and load blocks, for the report
+    OpcionesLectura opciones;   // those it was read with, for the next reading (F5)
 
     bool resolvible() const { return errores == 0; }
     std::string nombreCombinacion(int j) const { return ::nombreCombinacion(combinaciones, j); }
