@@ -50,7 +50,7 @@ ResumenAnalisis analisisLineal(const ModeloLeido& modelo,
 ResumenAnalisis funcionSolve(const ModeloLeido& modelo, EntregaResultados pedida) {
     Progreso progreso("velmora3d");
     const auto etapa = [&](PasoAnalisis paso) { progreso.etapa(nombrePaso(paso)); };
-    return modelo.segundoOrden ? analisisSegundoOrden(modelo, etapa)
+    return modelo.conSegundoOrden() ? analisisSegundoOrden(modelo, etapa)
                                : analisisLineal(modelo, etapa, pedida);
 }
 

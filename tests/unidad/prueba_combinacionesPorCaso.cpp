@@ -3,11 +3,15 @@
 // cantilever's closed forms and superposition.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "analisis/leerYResolver.h"
 #include "prueba_solver_util.h"
+#include "visor/analisisMostrado.h"
+#include "visor/reinicio.h"
 
 namespace {
 
@@ -91,4 +95,24 @@ TEST(CombinacionesPorCaso, UnaCombinacionConElNombreDeUnCasoQuedaLaDelArchivo) {
               std::string::npos)
         << salida;
     EXPECT_EQ(salida.find("VIVA tiene el nombre"), std::string::npos) << salida;
+}
+
+// F5 reads the file again with the options of the command line: the cases'
+// combinations stay.
+TEST(CombinacionesPorCaso, F5ConservaLaOpcionDeLaLineaDeOrdenes) {
+    const std::filesystem::path ruta = escribirTemporal(voladizo(""));
+    nombreArchivo = ruta.string();
+    nudo.clear();
+    barra.clear();
+    testing::internal::CaptureStdout();
+    mostrarAnalisis(leerYResolver(EntregaResultados::completa, OpcionesLectura{true}));
+    reiniciarAnalisis();
+    const std::string salida = testing::internal::GetCapturedStdout();
+    std::filesystem::remove(ruta);
+    const ResultadoAnalisis& a = analisisMostrado();
+    ASSERT_EQ(a.modelo.combinaciones.size(), 3u) << salida;
+    EXPECT_EQ(a.nombreCombinacion(0), "VIVA");
+    EXPECT_EQ(noCombos, 3);
+    EXPECT_NEAR(desplazamientosNudo(2, 1)(2), flechaMuerta, 1e-12 * std::abs(flechaMuerta));
+    mostrarAnalisis(ResultadoAnalisis{});
 }

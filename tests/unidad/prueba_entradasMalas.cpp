@@ -95,6 +95,20 @@ const std::vector<CasoMalo>& casos() {
          {"combo: la combinación C2 termina en el número 1.5, que no tiene caso de carga"}, 3, 2, true},
         {"ComboConNumeroSueltoAlFinal", kMarco + "combo: C2 1.2 L 1.5",
          {"la combinación C2 termina en el número 1.5"}, 3, 2, true},
+        // A combination in second order is read as "combo:" is, and named by its tag.
+        {"ComboSegundoOrdenConNombreRepetido", kMarco + "comboSegundoOrden: C1 0.5 L\n",
+         {"comboSegundoOrden: la combinación C1 está repetida; sus pares se suman a la primera del "
+          "mismo nombre, que se resuelve en segundo orden"}, 3, 2, true},
+        {"ComboSegundoOrdenConNumeroSuelto", kMarco + "comboSegundoOrden: C2 1.2 L 1.5\ncombo: C3 2 L\n",
+         {"comboSegundoOrden: la combinación C2 termina en el número 1.5, que no tiene caso de carga"},
+         3, 2, true},
+        {"ComboSegundoOrdenConNumeroSueltoAlFinal", kMarco + "comboSegundoOrden: C2 1.2 L 1.5",
+         {"comboSegundoOrden: la combinación C2 termina en el número 1.5"}, 3, 2, true},
+        {"ComboSegundoOrdenConCasoDesconocido", kMarco + "comboSegundoOrden: C2 1.6 VIBA\n",
+         {"comboSegundoOrden: la combinación C2 nombra el caso VIBA, que ningún bloque de carga "
+          "define", "los casos son L"}, 3, 2, false, true},
+        {"ComboSegundoOrdenSinPares", kMarco + "comboSegundoOrden: C2\n",
+         {"comboSegundoOrden: la combinación C2 no tiene pares factor-caso"}, 3, 2, true},
         {"BarraCargadaSinSeccion", kMarco + "barras: 3 1 3\ndistribuidaLocalY: L -5 -5  3\n",
          {"Advertencia:", "barras: la barra 3 no tiene sección o material (E y poisson): queda fuera del "
                           "análisis con sus cargas (casos L)"}, 3, 3, true},
