@@ -51,7 +51,7 @@ ResumenAnalisis funcionSolve(const ModeloLeido& modelo, EntregaResultados pedida
     Progreso progreso("velmora3d");
     const auto etapa = [&](PasoAnalisis paso) { progreso.etapa(nombrePaso(paso)); };
     return modelo.conSegundoOrden() ? analisisSegundoOrden(modelo, etapa)
-                               : analisisLineal(modelo, etapa, pedida);
+                                    : analisisLineal(modelo, etapa, pedida);
 }
 
 ResumenAnalisis funcionSinResolver() {

@@ -162,8 +162,7 @@ void avisarBarrasFuera(const std::vector<bool>& fuera, const std::vector<BloqueC
 std::string textoCasoDesconocido(const Combinacion& combinacion, const std::string& caso,
                                  const std::set<std::string>& definidos) {
     std::string texto = etiquetaDe(combinacion) + " la combinación " + combinacion.nombre +
-                        " nombra el caso " + caso +
-                        ", que ningún bloque de carga define";
+                        " nombra el caso " + caso + ", que ningún bloque de carga define";
     if (definidos.empty()) return texto + " (el archivo no tiene bloques de carga)";
     texto += " (los casos son " + textoCasos(definidos) + ")";
     const std::vector<std::string_view> candidatos(definidos.begin(), definidos.end());
