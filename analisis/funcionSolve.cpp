@@ -61,8 +61,8 @@ ResumenAnalisis funcionSolve(const ModeloLeido& modelo, EntregaResultados pedida
     // The buckling tables read every member's diagrams.
     const EntregaResultados entrega =
         modelo.modosPandeo > 0 ? EntregaResultados::completa : pedida;
-    return modelo.segundoOrden ? analisisSegundoOrden(modelo, etapa)
-                               : analisisLineal(modelo, etapa, entrega);
+    return modelo.conSegundoOrden() ? analisisSegundoOrden(modelo, etapa)
+                                    : analisisLineal(modelo, etapa, entrega);
 }
 
 ResumenAnalisis funcionSinResolver() {

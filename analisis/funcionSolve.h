@@ -10,7 +10,8 @@
 
 struct SistemaEstructura;
 
-// First order, or second order when the model asks for it (segundoOrden.h).
+// First order, or second order when the model asks for it for some
+// combination (segundoOrden.h).
 // A structure that cannot be solved (reduced stiffness not positive definite,
 // results not finite) is reported on standard output with its likely causes;
 // every node and member then receives zero displacements and reactions, so
@@ -29,7 +30,8 @@ ResumenAnalisis funcionSolve(const ModeloLeido& modelo,
 ResumenAnalisis funcionSinResolver();
 
 // The named steps of the analysis, in the order they run; segundoOrden, the
-// iteration of every combination, only with "segundoOrden: 1".
+// iteration of the combinations in second order, only when there are some;
+// the buckling factors, only with "pandeo:".
 enum class PasoAnalisis { ensamblaje, factorizacion, solucion, pandeo, segundoOrden, entrega };
 const char* nombrePaso(PasoAnalisis paso);
 

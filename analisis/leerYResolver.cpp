@@ -65,10 +65,10 @@ bool esProgreso(const std::string& linea) {
 
 }  // namespace
 
-ResultadoAnalisis leerYResolver(EntregaResultados entrega) {
+ResultadoAnalisis leerYResolver(EntregaResultados entrega, OpcionesLectura lectura) {
     CopiaDeSalida copia(std::cout);
     ResultadoAnalisis r;
-    r.modelo = funcionLeerArchivo();
+    r.modelo = funcionLeerArchivo(lectura);
     if (r.modelo.resolvible()) {
         r.estatico = funcionSolve(r.modelo, entrega);
         if (r.estatico.valida) anotarDesplazamientosGrandes(u, r.modelo.combinaciones);

@@ -15,8 +15,9 @@
 // nothing unless the file asks for modes); for a model with errors of input,
 // funcionSinResolver in place of funcionSolve, and no modes. Standard output
 // receives exactly what they print; the same lines are kept in the result.
-// entrega goes to funcionSolve.
-ResultadoAnalisis leerYResolver(EntregaResultados entrega = EntregaResultados::completa);
+// entrega goes to funcionSolve, lectura to funcionLeerArchivo.
+ResultadoAnalisis leerYResolver(EntregaResultados entrega = EntregaResultados::completa,
+                                OpcionesLectura lectura = {});
 
 // Whether the last analysis left something the window must report.
 bool analisisFallido(const ResultadoAnalisis& r);

@@ -31,7 +31,8 @@ struct ResumenAnalisis {
     bool valida = false;
     std::size_t gdlLibres = 0;   // order of the reduced system
     std::ptrdiff_t noCeros = 0;  // stored entries of its lower triangle
-    // One per combination after a second-order analysis; empty after a
+    // One per combination after a second-order analysis (a combination kept in
+    // first order among them: convergida, 0 iterations); empty after a
     // first-order one.
     std::vector<CombinacionSegundoOrden> segundoOrden;
     EntregaResultados entrega = EntregaResultados::completa;  // the hand-over made

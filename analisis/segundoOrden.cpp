@@ -161,6 +161,16 @@ CombinacionSegundoOrden iterar(SistemaEstructura& s, const std::vector<bool>& ri
     return r;
 }
 
+// A combination solved in first order among others in second keeps its
+// first-order column of U, the reactions of the first-order stiffness and no
+// axial forces in its members (their column of N stays zero).
+CombinacionSegundoOrden quedarEnPrimerOrden(const SistemaEstructura& s, int j,
+                                            const Eigen::MatrixXd& U, Eigen::MatrixXd& R) {
+    R.col(j) = calcularReacciones(kEstructura, U.col(j), pEstructura.col(j), fEstructura.col(j),
+                                  s.resortes);
+    return {DesenlaceSegundoOrden::convergida, 0, 0};
+}
+
 // Members named per combination, at most.
 constexpr int maximoBarrasSinPandeoPropio = 20;
 
@@ -230,6 +240,10 @@ ResumenAnalisis analisisSegundoOrden(const ModeloLeido& modelo,
     if (!s.factorizacion) s.factorizacion = crearFactorizacion();  // every DOF held
     std::vector<CombinacionSegundoOrden> desenlaces;
     for (int j = 0; j < s.nc; ++j) {
+        if (!modelo.enSegundoOrden(j)) {
+            desenlaces.push_back(quedarEnPrimerOrden(s, j, U, R));
+            continue;
+        }
         const std::string combinacion = modelo.nombreCombinacion(j);
         desenlaces.push_back(iterar(s, rigidas, j, combinacion, U, R, N));
         if (desenlaces.back().desenlace != DesenlaceSegundoOrden::convergida) {

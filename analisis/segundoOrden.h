@@ -17,8 +17,10 @@
 inline constexpr int maxIteracionesSegundoOrden = 50;
 inline constexpr double toleranciaSegundoOrden = 1e-9;
 
-// The first-order steps, then the iteration of every combination, then the
-// hand-over of what converged (zeros for the rest). valida says whether the
+// The first-order steps, then the iteration of every combination in second
+// order (ModeloLeido::enSegundoOrden; the others keep their first-order
+// result and an outcome convergida of 0 iterations), then the hand-over of
+// what converged (zeros for the rest). valida says whether the
 // structure could be solved at all: a buckled combination leaves it true;
 // segundoOrden says what became of each combination.
 ResumenAnalisis analisisSegundoOrden(const ModeloLeido& modelo,

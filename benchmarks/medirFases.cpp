@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     const EntregaResultados entrega =
         soloEnvolventes ? EntregaResultados::diferida : EntregaResultados::completa;
     const auto fase = [&](PasoAnalisis paso) { cronometro.fase(nombrePaso(paso)); };
-    analisis.estatico = analisis.modelo.segundoOrden
+    analisis.estatico = analisis.modelo.conSegundoOrden()
                             ? analisisSegundoOrden(analisis.modelo, fase)
                             : analisisLineal(analisis.modelo, fase, entrega);
     const ResumenAnalisis& resumen = analisis.estatico;

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <set>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "elementos/avisos.h"
 #include "modelo/ecoEntrada.h"
 #include "modelo/etiquetas.h"
 #include "modelo/etiquetasParecidas.h"
 #include "modelo/globales.h"
+#include "modelo/interruptores.h"
 #include "modelo/numeros.h"
 
 namespace {
@@ -26,36 +29,80 @@ void aplicarCombo(Elemento& elemento, const Combinacion& c) {
         elemento.setCombo(c.nombre, c.factores[j], c.casos[j]);
 }
 
-// The pairs of the n-th block. The reader pairs a number with the token after
-// it whatever that is: a number before the next tag would take the tag as its
-// case, and one at the end of the file is dropped. Either is a factor without
-// its case, reported and left out.
-Combinacion leerCombinacion(claseLeerArchivo& lector, int n) {
+const std::string etiquetaCombo = "combo:";
+const std::string etiquetaComboSegundoOrden = "comboSegundoOrden:";
+
+// The tag that wrote the combination, to name it in messages.
+const std::string& etiquetaDe(const Combinacion& c) {
+    return c.segundoOrden ? etiquetaComboSegundoOrden : etiquetaCombo;
+}
+
+// The pairs of the n-th block of the tag ("combo:" or "comboSegundoOrden:").
+// The reader pairs a number with the token after it whatever that is: a
+// number before the next tag would take the tag as its case, and one at the
+// end of the file is dropped. Either is a factor without its case, reported
+// and left out.
+Combinacion leerCombinacion(claseLeerArchivo& lector, const std::string& etiqueta, int n) {
     Combinacion c;
-    c.nombre = lector.getString("combo:", n);
-    c.factores = lector.getFactoresEtiqueta("combo:", n, 1);
-    c.casos = lector.getNombresDeFactores("combo:", n, 1);
+    c.nombre = lector.getString(etiqueta, n);
+    c.factores = lector.getFactoresEtiqueta(etiqueta, n, 1);
+    c.casos = lector.getNombresDeFactores(etiqueta, n, 1);
+    c.segundoOrden = etiqueta == etiquetaComboSegundoOrden;
     std::size_t pares = 0;
     while (pares < c.casos.size() && !esEtiqueta(c.casos[pares])) ++pares;
     c.factores.resize(pares);
     c.casos.resize(pares);
-    const std::string siguiente = lector.getPalabra("combo:", n, 1 + 2 * static_cast<int>(pares));
+    const std::string siguiente = lector.getPalabra(etiqueta, n, 1 + 2 * static_cast<int>(pares));
     if (!siguiente.empty() && claseLeerArchivo::esNumero(siguiente))
         avisar(nombreArchivo,
-               "combo: la combinación " + c.nombre + " termina en el número " + siguiente +
+               etiqueta + " la combinación " + c.nombre + " termina en el número " + siguiente +
                    ", que no tiene caso de carga detrás; se ignora (cada factor va seguido de su "
                    "caso)");
     return c;
 }
 
-// Every case that a load block names, applied or not.
-std::set<std::string> casosDefinidos(claseLeerArchivo& lector) {
-    std::set<std::string> casos;
+// The blocks of both combination tags in file order: (place, tag, n).
+std::vector<std::tuple<std::size_t, const std::string*, int>> bloquesDeCombinaciones(
+    claseLeerArchivo& lector) {
+    std::vector<std::tuple<std::size_t, const std::string*, int>> bloques;
+    for (const std::string* etiqueta : {&etiquetaCombo, &etiquetaComboSegundoOrden}) {
+        const int total = lector.getNoEtiquetas(*etiqueta);
+        for (int n = 1; n <= total; ++n)
+            bloques.emplace_back(lector.getPosicion(*etiqueta, n), etiqueta, n);
+    }
+    std::sort(bloques.begin(), bloques.end());
+    return bloques;
+}
+
+// The case each load block names, applied or not, with the block's place in
+// the file.
+std::vector<std::pair<std::size_t, std::string>> casosDeBloques(claseLeerArchivo& lector) {
+    std::vector<std::pair<std::size_t, std::string>> bloques;
     for (std::string_view etiqueta : etiquetasDeCarga) {
         const std::string e(etiqueta);
         const int total = lector.getNoEtiquetas(e);
-        for (int n = 1; n <= total; ++n) casos.insert(lector.getString(e, n));
+        for (int n = 1; n <= total; ++n)
+            bloques.emplace_back(lector.getPosicion(e, n), lector.getString(e, n));
     }
+    return bloques;
+}
+
+std::set<std::string> casosDefinidos(claseLeerArchivo& lector) {
+    std::set<std::string> casos;
+    for (auto& bloque : casosDeBloques(lector)) casos.insert(std::move(bloque.second));
+    return casos;
+}
+
+// The cases in the order of their first block in the file (a block at the end
+// of the file, without its name, names none).
+std::vector<std::string> casosEnOrden(claseLeerArchivo& lector) {
+    std::vector<std::pair<std::size_t, std::string>> bloques = casosDeBloques(lector);
+    std::sort(bloques.begin(), bloques.end());
+    std::vector<std::string> casos;
+    std::set<std::string> vistos;
+    for (auto& bloque : bloques)
+        if (!bloque.second.empty() && vistos.insert(bloque.second).second)
+            casos.push_back(std::move(bloque.second));
     return casos;
 }
 
@@ -112,10 +159,10 @@ void avisarBarrasFuera(const std::vector<bool>& fuera, const std::vector<BloqueC
                    " no tienen sección o material (E y poisson): no aportan rigidez");
 }
 
-std::string textoCasoDesconocido(const std::string& combinacion, const std::string& caso,
+std::string textoCasoDesconocido(const Combinacion& combinacion, const std::string& caso,
                                  const std::set<std::string>& definidos) {
-    std::string texto = "combo: la combinación " + combinacion + " nombra el caso " + caso +
-                        ", que ningún bloque de carga define";
+    std::string texto = etiquetaDe(combinacion) + " la combinación " + combinacion.nombre +
+                        " nombra el caso " + caso + ", que ningún bloque de carga define";
     if (definidos.empty()) return texto + " (el archivo no tiene bloques de carga)";
     texto += " (los casos son " + textoCasos(definidos) + ")";
     const std::vector<std::string_view> candidatos(definidos.begin(), definidos.end());
@@ -141,11 +188,11 @@ std::vector<Combinacion> leerCombinaciones(claseLeerArchivo& lector) {
     // the number of distinct names, in order of first appearance.
     std::vector<Combinacion> combinaciones;
     std::unordered_map<std::string, std::size_t> posicion;  // name -> index in combinaciones
-    const int total = lector.getNoEtiquetas("combo:");
-    for (int n = 1; n <= total; ++n) {
-        Combinacion c = leerCombinacion(lector, n);
+    for (const auto& bloque : bloquesDeCombinaciones(lector)) {
+        const std::string& etiqueta = *std::get<1>(bloque);
+        Combinacion c = leerCombinacion(lector, etiqueta, std::get<2>(bloque));
         if (c.casos.empty())
-            avisar(nombreArchivo, "combo: la combinación " + c.nombre +
+            avisar(nombreArchivo, etiqueta + " la combinación " + c.nombre +
                                       " no tiene pares factor-caso; queda con cargas nulas");
         const auto anterior = posicion.find(c.nombre);
         if (anterior == posicion.end()) {
@@ -155,12 +202,37 @@ std::vector<Combinacion> leerCombinaciones(claseLeerArchivo& lector) {
         }
         Combinacion& primera = combinaciones[anterior->second];
         avisar(nombreArchivo,
-               "combo: la combinación " + c.nombre +
-                   " está repetida; sus pares se suman a la primera del mismo nombre");
+               etiqueta + " la combinación " + c.nombre +
+                   " está repetida; sus pares se suman a la primera del mismo nombre" +
+                   (c.segundoOrden && !primera.segundoOrden ? ", que se resuelve en segundo orden"
+                                                             : ""));
+        primera.segundoOrden = primera.segundoOrden || c.segundoOrden;
         primera.factores.insert(primera.factores.end(), c.factores.begin(), c.factores.end());
         primera.casos.insert(primera.casos.end(), c.casos.begin(), c.casos.end());
     }
     return combinaciones;
+}
+
+void agregarCombinacionesDeCasos(claseLeerArchivo& lector, bool pedidas,
+                                 std::vector<Combinacion>& combinaciones) {
+    const bool enArchivo = leerInterruptor(
+        lector, {"casos:", "1 para una combinación por cada caso de carga, 0 para ninguna",
+                 "no se añaden combinaciones por caso", "combinaciones por caso de carga OK"});
+    if (!pedidas && !enArchivo) return;
+    std::vector<Combinacion> deCasos;
+    for (const std::string& caso : casosEnOrden(lector)) {
+        const auto repetida =
+            std::find_if(combinaciones.begin(), combinaciones.end(),
+                         [&](const Combinacion& c) { return c.nombre == caso; });
+        if (repetida != combinaciones.end())
+            avisar(nombreArchivo,
+                   etiquetaDe(*repetida) + " la combinación " + caso +
+                       " tiene el nombre de un caso de carga; queda la del archivo, en lugar de "
+                       "la del caso con factor 1 que pide casos: 1 (o --casos)");
+        else
+            deCasos.push_back({caso, {1.0}, {caso}});
+    }
+    combinaciones.insert(combinaciones.begin(), deCasos.begin(), deCasos.end());
 }
 
 void revisarCasosDeCombinaciones(claseLeerArchivo& lector,
@@ -174,10 +246,10 @@ void revisarCasosDeCombinaciones(claseLeerArchivo& lector,
         for (const std::string& caso : c.casos) {
             if (!revisados.insert(caso).second || conCargas.count(caso) > 0) continue;
             if (definidos.count(caso) == 0)
-                errores.error(textoCasoDesconocido(c.nombre, caso, definidos));
+                errores.error(textoCasoDesconocido(c, caso, definidos));
             else
                 avisar(nombreArchivo,
-                       "combo: la combinación " + c.nombre + " nombra el caso " + caso +
+                       etiquetaDe(c) + " la combinación " + c.nombre + " nombra el caso " + caso +
                            ", cuyos bloques de carga no se aplicaron (vea las advertencias "
                            "anteriores); no le suma cargas");
         }

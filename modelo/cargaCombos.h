@@ -1,5 +1,6 @@
-// Load combinations ("combo:"): named lists of (factor, load case) pairs that
-// every node and every member combines into one column per combination.
+// Load combinations ("combo:", and "comboSegundoOrden:" for one solved in
+// second order): named lists of (factor, load case) pairs that every node and
+// every member combines into one column per combination.
 #pragma once
 
 #include <string>
@@ -14,17 +15,29 @@ struct Combinacion {
     std::string nombre;
     std::vector<double> factores;
     std::vector<std::string> casos;  // casos[j] goes with factores[j]
+    bool segundoOrden = false;       // written by "comboSegundoOrden:"
 };
 
 // Name of combination j (zero-based, file order) of the table; "" for a j
 // outside it.
 std::string nombreCombinacion(const std::vector<Combinacion>& combinaciones, int j);
 
-// The distinct combinations in order of first appearance; their count is
-// noCombos. Repeated names and blocks without pairs are reported, and so is a
-// number left without its case at the end of a block (read up to the next
-// tag or the end of the file), which is dropped.
+// The distinct combinations of the blocks of both tags, in order of first
+// appearance; their count is noCombos. Repeated names and blocks without
+// pairs are reported, and so is a number left without its case at the end of
+// a block (read up to the next tag or the end of the file), which is dropped.
+// A repeated name adds its pairs to the first block of that name, which is
+// solved in second order when either block asks for it.
 std::vector<Combinacion> leerCombinaciones(claseLeerArchivo& lector);
+
+// "casos: 1" in the file, or pedidas (the command line's --casos): one
+// combination per load case that a load block names, with factor 1 and the
+// case's name, in the order the cases first appear in the file, before the
+// file's own combinations. A combination of the file with the name of a case
+// stays, in place of the case's, and is reported. A "casos:" value other
+// than 0 and 1 is reported and asks for nothing.
+void agregarCombinacionesDeCasos(claseLeerArchivo& lector, bool pedidas,
+                                 std::vector<Combinacion>& combinaciones);
 
 // Checks the case names of the combinations against the load blocks of the
 // file (every tag of etiquetasDeCarga) and those applied: a case that no

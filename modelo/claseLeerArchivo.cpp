@@ -178,6 +178,11 @@ int claseLeerArchivo::getNoEtiquetas(std::string etiqueta) {
     return static_cast<int>(ocurrencias(etiqueta).size());
 }
 
+std::size_t claseLeerArchivo::getPosicion(std::string etiqueta, int n) {
+    std::size_t inicio = 0;
+    return inicioGrupo(etiqueta, n, 0, inicio) ? inicio - 1 : tokens.size();
+}
+
 int claseLeerArchivo::getEntero(std::string etiqueta) {
     int valor = -1;
     if (ultimoValor<int>(etiqueta, leerEntero, valor)) return valor;

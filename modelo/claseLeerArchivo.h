@@ -35,6 +35,9 @@ public:
     bool getArchivoLegible() const;
 
     int getNoEtiquetas(std::string etiqueta);
+    // Place of the n-th occurrence (n from 1) among the file's tokens, to put
+    // blocks of different tags in file order; past every token when there is none.
+    std::size_t getPosicion(std::string etiqueta, int n);
     // Value after the last occurrence; -1 and a warning when the tag is absent.
     int getEntero(std::string etiqueta);
     double getReal(std::string etiqueta);

@@ -28,6 +28,8 @@ inline constexpr std::string_view etiquetasConocidas[] = {
     "distribuidaParcialGlobal:",
     "temperatura:",
     "combo:",
+    "comboSegundoOrden:",
+    "casos:",
     // display settings
     "precision:",
     "escalaTexto:",

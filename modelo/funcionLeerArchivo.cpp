@@ -45,8 +45,9 @@ void cargarBarras(claseLeerArchivo& lector, const Eigen::MatrixXd& tablaBarras,
 
 }  // namespace
 
-ModeloLeido funcionLeerArchivo() {
+ModeloLeido funcionLeerArchivo(OpcionesLectura opciones) {
     ModeloLeido leido;
+    leido.opciones = opciones;
     ErroresEntrada errores(nombreArchivo);
     claseLeerArchivo lector;
     lector.setNombreArchivo(nombreArchivo);
@@ -86,6 +87,7 @@ ModeloLeido funcionLeerArchivo() {
         progreso("transferencia de cargas puntuales a nudo[i] OK");
     }
     leido.combinaciones = leerCombinaciones(lector);
+    agregarCombinacionesDeCasos(lector, opciones.casos, leido.combinaciones);
     const std::vector<Combinacion>& combinaciones = leido.combinaciones;
     noCombos = static_cast<int>(combinaciones.size());
     if (noCombos != 0) {

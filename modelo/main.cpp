@@ -1,7 +1,7 @@
 // velmora3d: linear static analysis of 3D rigid-jointed frames and an
 // interactive 3D view of the results.
 //
-//   velmora3d [MODELO.txt] [--resultados CARPETA [--estaciones N]
+//   velmora3d [MODELO.txt] [--casos] [--resultados CARPETA [--estaciones N]
 //             [--tablas completas|envolventes|todas|ninguna] [--informe] [--vtk ARCHIVO.vtu]]
 //
 // Sequence: take the input path, clear the console, load, solve, natural
@@ -46,6 +46,9 @@ void mostrarAyuda() {
         << "                        envolventeNudos.csv, envolventeReacciones.csv), unas y\n"
         << "                        otras, o ninguna\n"
         << "  --informe             con --resultados: escribe informe.html en CARPETA\n"
+        << "  --casos               añade, antes de las combinaciones del archivo, una\n"
+        << "                        combinación por cada caso de carga, con su nombre y\n"
+        << "                        factor 1 (como casos: 1 en el archivo)\n"
         << "  --vtk ARCHIVO.vtu     con --resultados: escribe el modelo y sus resultados para\n"
         << "                        ParaView\n"
         << "  --help                muestra esta ayuda\n"
@@ -58,6 +61,7 @@ struct Opciones {
     bool lotes = false;
     bool soloLotes = false;  // an option that only the batch mode takes
     OpcionesResultados resultados;
+    OpcionesLectura lectura;
     std::string error;
 };
 
@@ -121,6 +125,8 @@ Opciones leerOpciones(int argc, char** argv) {
         } else if (a == "--informe" && i > 1) {
             op.soloLotes = true;
             op.resultados.informe = true;
+        } else if (a == "--casos" && i > 1) {
+            op.lectura.casos = true;
         } else if (a == "--vtk" && i > 1) {
             op.soloLotes = true;
             valorDeOpcion(argc, argv, i, "Falta el archivo después de --vtk", op,
@@ -156,8 +162,8 @@ int main(int argc, char** argv) {
 
     nombreArchivo = argc > 1 ? argv[1] : "ingresoDatos.txt";
     limpiarConsola();
-    ResultadoAnalisis analisis =
-        leerYResolver(op.lotes ? entregaResultados(op.resultados) : EntregaResultados::completa);
+    ResultadoAnalisis analisis = leerYResolver(
+        op.lotes ? entregaResultados(op.resultados) : EntregaResultados::completa, op.lectura);
     if (op.lotes) {
         return funcionResultados(op.resultados, analisis);
     }

@@ -57,16 +57,26 @@ void datosAnalisis(std::string& p, const DatosModales& datosModales) {
 }
 
 void resultadosSegundoOrden(std::string& p, const ResultadoAnalisis& analisis) {
-    if (!analisis.modelo.segundoOrden) return;
-    p += "<h2>Segundo orden</h2>\n<p>Cada combinación se resolvió con la rigidez geométrica de "
-         "sus esfuerzos axiles (P-&Delta;) hasta que los desplazamientos cambiaron menos de "
-         "1e-9 relativo. Una combinación que pandea o no converge queda sin resultados en "
-         "este informe.</p>\n";
+    const ModeloLeido& modelo = analisis.modelo;
+    if (!modelo.conSegundoOrden()) return;
+    const bool mezclados = modelo.ordenesMezclados();
+    p += std::string("<h2>Segundo orden</h2>\n<p>") +
+         (mezclados ? "Las combinaciones de segundo orden se resolvieron"
+                    : "Cada combinación se resolvió") +
+         " con la rigidez geométrica de sus esfuerzos axiles (P-&Delta;) hasta que los "
+         "desplazamientos cambiaron menos de 1e-9 relativo" +
+         (mezclados ? "; las demás, en primer orden" : "") +
+         ". Una combinación que pandea o no converge queda sin resultados en este informe.</p>\n";
     TablaHtml t(p, "segundoOrden", {"combinación", "resultado"});
     const std::vector<CombinacionSegundoOrden>& c = analisis.segundoOrden();
-    for (std::size_t j = 0; j < c.size(); ++j)
-        t.fila({textoXml(analisis.nombreCombinacion(static_cast<int>(j))),
-                textoXml(textoSegundoOrden(c[j]))});
+    for (std::size_t j = 0; j < c.size(); ++j) {
+        const int k = static_cast<int>(j);
+        const std::string resultado =
+            !mezclados ? textoSegundoOrden(c[j])
+            : modelo.enSegundoOrden(k) ? "segundo orden, " + textoSegundoOrden(c[j])
+                                       : "primer orden";
+        t.fila({textoXml(analisis.nombreCombinacion(k)), textoXml(resultado)});
+    }
 }
 
 void modosNaturales(std::string& p, const ResultadosModales& r) {

@@ -14,7 +14,8 @@
 // what the modal analysis was asked for.
 void datosAnalisis(std::string& pagina, const DatosModales& datosModales);
 
-// Second order: the outcome of every combination (iterations, buckling).
+// Second order: the outcome of every combination (iterations, buckling); when
+// the model mixes orders, the order each combination was solved in.
 void resultadosSegundoOrden(std::string& pagina, const ResultadoAnalisis& analisis);
 
 // Natural modes: frequency, period, participation factors and effective-mass

@@ -208,6 +208,8 @@ void equilibrio(std::string& p, const ResultadoAnalisis& analisis, const Escalas
          "cargas equivalentes de las barras) y de las reacciones; momentos respecto del origen";
     if (analisis.modelo.segundoOrden)
         p += ", con los nudos en su posición deformada (segundo orden)";
+    if (analisis.modelo.ordenesMezclados())
+        p += ", con los nudos en su posición deformada en las combinaciones de segundo orden";
     p += ". El residuo de fuerza se mide respecto de la mayor fuerza aplicada en un nudo; el de "
          "momento, respecto de esa fuerza por la mayor distancia de un nudo al origen más el "
          "mayor momento aplicado en un nudo.</p>\n";
@@ -217,7 +219,7 @@ void equilibrio(std::string& p, const ResultadoAnalisis& analisis, const Escalas
     auto relativo = [](double r, double escala) { return escala > 0 ? r / escala : r; };
     for (int j = 0; j < noCombos; ++j) {
         if (!analisis.conResultados(j)) continue;  // buckled in second order: no rows
-        const EquilibrioGlobal e = equilibrioSinResiduo(j, analisis.modelo.segundoOrden,
+        const EquilibrioGlobal e = equilibrioSinResiduo(j, analisis.modelo.enSegundoOrden(j),
                                                           escalas[static_cast<std::size_t>(j)]);
         for (const bool deCargas : {true, false}) {
             const Resultante& r = deCargas ? e.cargas : e.apoyos;

@@ -168,13 +168,20 @@ double mayorDistanciaAlOrigen() {
 // r / escala, or r itself when there is nothing to measure it against.
 double relativo(double r, double escala) { return escala > 0 ? r / escala : r; }
 
+// "Combinación ELU", and its order when the model mixes them.
+std::string tituloCombinacion(const ResultadoAnalisis& analisis, int j) {
+    const std::string titulo = "Combinación " + analisis.nombreCombinacion(j);
+    if (!analisis.modelo.ordenesMezclados()) return titulo;
+    return titulo + " (" + analisis.modelo.textoOrden(j) + ")";
+}
+
 void resumenCombinacion(const ResultadoAnalisis& analisis, int j, const Mayores& mayores,
                         const EscalasResultados& escalas, bool exactos) {
-    std::cout << "Combinación " << analisis.nombreCombinacion(j) << ":" << std::endl;
+    std::cout << tituloCombinacion(analisis, j) << ":" << std::endl;
     mayorMovimiento(j, 0, "traslación", "Traslación nula en todos los nudos", escalas.traslacion);
     mayorMovimiento(j, 3, "giro", "Giro nulo en todos los nudos", escalas.giro);
     const EquilibrioGlobal e =
-        equilibrioSinResiduo(j, analisis.modelo.segundoOrden, escalas);
+        equilibrioSinResiduo(j, analisis.modelo.enSegundoOrden(j), escalas);
     std::cout << "  Suma de cargas aplicadas: " << textoResultante(e.cargas) << std::endl;
     std::cout << "  Suma de reacciones:       " << textoResultante(e.apoyos) << std::endl;
     // Relative to scales of the loads that neither a self-balanced load nor one
@@ -195,6 +202,10 @@ void imprimirCombinaciones(const ResultadoAnalisis& analisis, MayoresDe mayoresD
                            const std::vector<EscalasResultados>& escalas, bool exactos) {
     std::cout << "Resumen de resultados (momentos respecto del origen de coordenadas"
               << (analisis.modelo.segundoOrden ? ", con los nudos en su posición deformada" : "")
+              << (analisis.modelo.ordenesMezclados()
+                      ? ", con los nudos en su posición deformada en las combinaciones de segundo "
+                        "orden"
+                      : "")
               << "):" << std::endl;
     if (noCombos == 0) {
         std::cout << "  El modelo no tiene combinaciones de carga." << std::endl;
@@ -209,7 +220,7 @@ void imprimirCombinaciones(const ResultadoAnalisis& analisis, MayoresDe mayoresD
         }
         resumenCombinacion(analisis, j, mayoresDe(j), escalas[static_cast<std::size_t>(j)],
                            exactos);
-        if (static_cast<std::size_t>(j) < segundo.size())
+        if (analisis.modelo.enSegundoOrden(j) && static_cast<std::size_t>(j) < segundo.size())
             std::cout << "  Segundo orden: "
                       << textoSegundoOrden(segundo[static_cast<std::size_t>(j)]) << std::endl;
     }

@@ -1,6 +1,8 @@
 #include "resultados/tablasResultados.h"
 
 #include <filesystem>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "resultados/escritorCsv.h"
@@ -13,6 +15,32 @@ namespace {
 
 using Escalas = std::vector<EscalasResultados>;
 
+// The header row: "combo", then "orden" when the model mixes first and second
+// order, then the table's own columns.
+void encabezado(EscritorCsv& csv, const ResultadoAnalisis& analisis,
+                std::initializer_list<const char*> columnas) {
+    csv.texto("combo");
+    if (analisis.modelo.ordenesMezclados()) csv.texto("orden");
+    for (const char* c : columnas) csv.texto(c);
+    csv.finDeFila();
+}
+
+// The first cells of every row of combination j, to match the header: its
+// name and, when the model mixes orders, the one it was solved in.
+class CeldasCombinacion {
+public:
+    CeldasCombinacion(const ResultadoAnalisis& analisis, int j)
+        : nombre(analisis.nombreCombinacion(j)),
+          orden(analisis.modelo.ordenesMezclados() ? analisis.modelo.textoOrden(j) : "") {}
+    void escribir(EscritorCsv& csv) const {
+        csv.texto(nombre);
+        if (!orden.empty()) csv.texto(orden);
+    }
+
+private:
+    std::string nombre, orden;
+};
+
 // Six rows of a structure table per node: displacements or reactions, each
 // component against its scale (EscalasResultados::desplazamiento or accion).
 bool tablaNudos(const ResultadoAnalisis& analisis, const std::string& ruta,
@@ -20,16 +48,17 @@ bool tablaNudos(const ResultadoAnalisis& analisis, const std::string& ruta,
                 const Eigen::MatrixXd& tabla, bool soloApoyos, const Escalas& escalas,
                 double (EscalasResultados::*escala)(int) const) {
     EscritorCsv csv(ruta);
-    csv.encabezado({"combo", "nudo", columnas[0], columnas[1], columnas[2], columnas[3],
-                     columnas[4], columnas[5]});
+    encabezado(csv, analisis,
+               {"nudo", columnas[0], columnas[1], columnas[2], columnas[3], columnas[4],
+                columnas[5]});
     for (int j = 0; j < noCombos; ++j) {
         if (!analisis.conResultados(j)) continue;  // buckled in second order: no rows
-        const std::string combo = analisis.nombreCombinacion(j);
+        const CeldasCombinacion combo(analisis, j);
         for (size_t k = 0; k < nudo.size(); ++k) {
             if (soloApoyos && !tieneApoyo(nudo[k])) {
                 continue;
             }
-            csv.texto(combo);
+            combo.escribir(csv);
             csv.entero(nudo[k].getNoNudoUsuario());
             for (int i = 0; i < 6; ++i) {
                 csv.numero(anularResiduo(tabla(static_cast<Eigen::Index>(6 * k) + i, j),
@@ -49,13 +78,13 @@ bool tablaFuerzasExtremos(const ResultadoAnalisis& analisis, const std::string& 
         fuerzas.push_back(b.getFuerzasExtremos());
     }
     EscritorCsv csv(ruta);
-    csv.encabezado({"combo", "barra", "Fx1", "Fy1", "Fz1", "Mx1", "My1", "Mz1", "Fx2", "Fy2",
-                     "Fz2", "Mx2", "My2", "Mz2"});
+    encabezado(csv, analisis, {"barra", "Fx1", "Fy1", "Fz1", "Mx1", "My1", "Mz1", "Fx2", "Fy2",
+                               "Fz2", "Mx2", "My2", "Mz2"});
     for (int j = 0; j < noCombos; ++j) {
         if (!analisis.conResultados(j)) continue;  // buckled in second order: no rows
-        const std::string combo = analisis.nombreCombinacion(j);
+        const CeldasCombinacion combo(analisis, j);
         for (size_t m = 0; m < barra.size(); ++m) {
-            csv.texto(combo);
+            combo.escribir(csv);
             csv.entero(barra[m].getNoBarraUsuario());
             for (int i = 0; i < 12; ++i) {
                 csv.numero(anularResiduo(fuerzas[m](i, j), escalas[j].accion(i)));
@@ -69,10 +98,10 @@ bool tablaFuerzasExtremos(const ResultadoAnalisis& analisis, const std::string& 
 bool tablaSolicitaciones(const ResultadoAnalisis& analisis, const std::string& ruta, int n,
                          const Escalas& escalas) {
     EscritorCsv csv(ruta);
-    csv.encabezado({"combo", "barra", "x", "N", "Vy", "My", "Vz", "Mz"});
+    encabezado(csv, analisis, {"barra", "x", "N", "Vy", "My", "Vz", "Mz"});
     for (int j = 0; j < noCombos; ++j) {
         if (!analisis.conResultados(j)) continue;  // buckled in second order: no rows
-        const std::string combo = analisis.nombreCombinacion(j);
+        const CeldasCombinacion combo(analisis, j);
         const double fuerza = escalas[j].fuerza, momento = escalas[j].momento;
         for (objBarra3d& b : barra) {
             const Eigen::MatrixXd N = b.getSolicitacionAxial(j, n);
@@ -81,7 +110,7 @@ bool tablaSolicitaciones(const ResultadoAnalisis& analisis, const std::string& r
             const Eigen::MatrixXd Vz = b.getSolicitacionVz(j, n);
             const Eigen::MatrixXd Mz = b.getSolicitacionMz(j, n);
             for (Eigen::Index e = 0; e < N.cols(); ++e) {
-                csv.texto(combo);
+                combo.escribir(csv);
                 csv.entero(b.getNoBarraUsuario());
                 csv.numero(N(0, e));
                 csv.numero(anularResiduo(N(1, e), fuerza));

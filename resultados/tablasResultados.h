@@ -17,6 +17,8 @@
 // solicitaciones.csv   combo,barra,x,N,Vy,My,Vz,Mz           `estaciones` regular stations from
 //                                                             the start node, and two rows at
 //                                                             each point load (before, after)
+// When the model mixes first- and second-order combinations, a column "orden"
+// follows "combo" in all four, with "primer orden" or "segundo orden".
 // A value below the residue of its kind in its combination (escalas, one per
 // combination) is written 0.
 // Returns the name of the first table that could not be written, or "" when

@@ -143,10 +143,20 @@ void avisosArriba(int ancho, int alto) {
     }
 }
 
+// What follows a combination's name in the list: the order it was solved in
+// when the model mixes orders, and whether it was left without results.
+std::string marcaDeCombo(int j) {
+    const ResultadoAnalisis& a = analisisMostrado();
+    std::string marca = a.modelo.ordenesMezclados() ? a.modelo.textoOrden(j) : "";
+    if (!a.conResultados(j)) marca += marca.empty() ? "sin resultados" : ", sin resultados";
+    return marca.empty() ? "" : " (" + marca + ")";
+}
+
 // Top right: every combination, each one drawn in its drawings' colour (the
 // first in the list's bright green), the others dim; in a second-order model
-// the kind of analysis under them, and the combinations left without results
-// marked (and dim, since they are not drawn, even when switched on).
+// the kind of analysis under them (beside each one when the model mixes
+// orders), and the combinations left without results marked (and dim, since
+// they are not drawn, even when switched on).
 void listaCombos(int ancho, int alto) {
     const int n = combosListados();
     const int lineas = n + 1 + (analisisMostrado().modelo.segundoOrden ? 1 : 0);
@@ -161,9 +171,8 @@ void listaCombos(int ancho, int alto) {
         } else {
             glColor3f(0.0f, 0.3f, 0.05f);
         }
-        const char* marca = analisisMostrado().conResultados(j) ? "" : " (sin resultados)";
         escribir(x + 2 * kMargen, alto - kLinea * (j + 2),
-                 analisisMostrado().nombreCombinacion(j) + marca);
+                 analisisMostrado().nombreCombinacion(j) + marcaDeCombo(j));
     }
     if (analisisMostrado().modelo.segundoOrden) {
         color(kVerde);

@@ -13,7 +13,9 @@ void reiniciarAnalisis() {
     std::cout << "\n\n\n------------------------Reinicio del programa------------------\n";
     nudo.clear();
     barra.clear();
-    mostrarAnalisis(leerYResolver());
+    // With the command line's options of the first reading.
+    const OpcionesLectura opciones = analisisMostrado().modelo.opciones;
+    mostrarAnalisis(leerYResolver(EntregaResultados::completa, opciones));
     // The file may now have more or fewer nodes and members than the lists.
     ajustarListasVisibles();
     avisarCombosNoMostrables();

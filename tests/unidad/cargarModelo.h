@@ -30,14 +30,14 @@ inline ResultadoAnalisis& analisisDePrueba() {
 
 // Loads the file at ruta into the global model (nudo and barra are emptied
 // first, as the loader requires) and returns the captured standard output.
-inline std::string cargarArchivo(const std::string& ruta) {
+inline std::string cargarArchivo(const std::string& ruta, OpcionesLectura opciones = {}) {
     nudo.clear();
     barra.clear();
     nombreArchivo = ruta;
     testing::internal::CaptureStdout();
     ResultadoAnalisis& a = analisisDePrueba();
     a = ResultadoAnalisis{};
-    a.modelo = funcionLeerArchivo();
+    a.modelo = funcionLeerArchivo(opciones);
     a.analizado = true;
     a.hayModelo = noNudos > 0;
     mostrarAnalisis(a);
@@ -72,9 +72,9 @@ inline std::filesystem::path escribirTemporal(const std::string& contenido) {
 
 // Writes contenido to a temporary file, loads it with cargarArchivo and
 // removes the file again.
-inline std::string cargarTexto(const std::string& contenido) {
+inline std::string cargarTexto(const std::string& contenido, OpcionesLectura opciones = {}) {
     const std::filesystem::path ruta = escribirTemporal(contenido);
-    const std::string salida = cargarArchivo(ruta.string());
+    const std::string salida = cargarArchivo(ruta.string(), opciones);
     std::filesystem::remove(ruta);
     return salida;
 }

@@ -120,6 +120,43 @@ void esperarBarraEnEquilibrio(objBarra3d& b, int j, double escala) {
         EXPECT_LT(std::abs(r), 1e-7 * escala) << "barra " << b.getNoBarraUsuario();
 }
 
+// Portal of two fixed-base columns of height h in n members each (nodes 1 ..
+// n + 1 at x = 0, 21 .. 21 + n at x = b) joined at the top by a beam 40 far
+// stiffer than them, with areas that make the columns' shortening negligible,
+// swaying in the X-Z plane. Case V puts P down on each column's top, case L
+// H along X on the left one; then the text of the combination blocks.
+std::string porticoDesplazable(double h, double b, int n, double P, double H,
+                               const std::string& combinaciones) {
+    std::ostringstream t;
+    t.precision(17);
+    t << "nudos:";
+    for (int i = 0; i <= n; ++i) t << ' ' << 1 + i << " 0 0 " << h * i / n;
+    for (int i = 0; i <= n; ++i) t << ' ' << 21 + i << ' ' << b << " 0 " << h * i / n;
+    t << "\nbarras:";
+    for (int i = 0; i < n; ++i) t << ' ' << 1 + i << ' ' << 1 + i << ' ' << 2 + i;
+    for (int i = 0; i < n; ++i) t << ' ' << 21 + i << ' ' << 21 + i << ' ' << 22 + i;
+    t << " 40 " << 1 + n << ' ' << 21 + n << "\n"
+      << seccion(listaBarras(1, n) + listaBarras(21, 20 + n), I, 1e3 * A)
+      << seccion("40", 1e6 * I, 1e3 * A)
+      << "apoyo: 1 1 1 1 1 1  1 21\n"
+      << "apoyo: 0 1 0 1 0 1  " << 1 + n << ' ' << 21 + n << "\n"  // sway in the X-Z plane
+      << "puntual: V 0 0 " << -P << " 0 0 0  " << 1 + n << ' ' << 21 + n << "\n"
+      << "puntual: L " << H << " 0 0 0 0 0  " << 1 + n << "\n"
+      << combinaciones;
+    return t.str();
+}
+
+// The portal's sway under H with the load P on each column: each column is
+// fixed-guided with its inflection point at midheight, two cantilever
+// beam-columns of length h/2 with the end load H/2, whose tip moves
+// (H/2) (tan(k h/2) - k h/2) / (P k), k = sqrt(P / EI) (Timoshenko and Gere,
+// ch. 1); H h^3 / (24 EI) without P.
+double derivaPortico(double h, double P, double H) {
+    if (P == 0) return H * h * h * h / (24 * EI);
+    const double k = std::sqrt(P / EI);
+    return H * (std::tan(k * h / 2) - k * h / 2) / (P * k);
+}
+
 }  // namespace
 
 // A rigid rotation theta of the member turns its axial force with it and
@@ -343,28 +380,12 @@ TEST(PorticoDesplazable, DerivaSegunLaVigaColumnaEmpotradaYGuiada) {
     const int n = 8;  // members per column
     for (const double fraccion : {0.2, 0.5, 0.8}) {
         const double P = fraccion * Pcr;
-        std::ostringstream t;
-        t.precision(17);
-        t << "segundoOrden: 1\nnudos:";
-        for (int i = 0; i <= n; ++i) t << ' ' << 1 + i << " 0 0 " << h * i / n;
-        for (int i = 0; i <= n; ++i) t << ' ' << 21 + i << ' ' << b << " 0 " << h * i / n;
-        t << "\nbarras:";
-        for (int i = 0; i < n; ++i) t << ' ' << 1 + i << ' ' << 1 + i << ' ' << 2 + i;
-        for (int i = 0; i < n; ++i) t << ' ' << 21 + i << ' ' << 21 + i << ' ' << 22 + i;
-        t << " 40 " << 1 + n << ' ' << 21 + n << "\n"
-          << seccion(listaBarras(1, n) + listaBarras(21, 20 + n), I, 1e3 * A)
-          << seccion("40", 1e6 * I, 1e3 * A)
-          << "apoyo: 1 1 1 1 1 1  1 21\n"
-          << "apoyo: 0 1 0 1 0 1  " << 1 + n << ' ' << 21 + n << "\n"  // sway in the X-Z plane
-          << "puntual: V 0 0 " << -P << " 0 0 0  " << 1 + n << ' ' << 21 + n << "\n"
-          << "puntual: L " << H << " 0 0 0 0 0  " << 1 + n << "\n"
-          << "combo: C 1 V 1 L\n";
-        const std::string salida = resolverTexto(t.str());
+        const std::string salida = resolverTexto(
+            "segundoOrden: 1\n" + porticoDesplazable(h, b, n, P, H, "combo: C 1 V 1 L\n"));
         SCOPED_TRACE(fraccion);
         ASSERT_TRUE(analisisDePrueba().resuelto()) << salida;
         ASSERT_TRUE(analisisDePrueba().conResultados(0)) << salida;
-        const double k = std::sqrt(P / EI);
-        const double deriva = H * (std::tan(k * h / 2) - k * h / 2) / (P * k);
+        const double deriva = derivaPortico(h, P, H);
         // Eight cubic members per column: within 5e-4 (4 members: 2e-3 at 0.8 Pcr).
         EXPECT_NEAR(desplazamientosNudo(1 + n, 0)(0), deriva, 5e-4 * deriva);
         EXPECT_NEAR(desplazamientosNudo(21 + n, 0)(0), deriva, 5e-4 * deriva);
@@ -393,6 +414,49 @@ TEST(PorticoDesplazable, DerivaSegunLaVigaColumnaEmpotradaYGuiada) {
             EXPECT_NEAR(m.getSolicitacion(0, Esfuerzo::Mz, 0), F(4), 1e-9 * P * h);
             EXPECT_NEAR(m.getSolicitacion(0, Esfuerzo::Mz, L), -F(10), 1e-9 * P * h);
         }
+    }
+}
+
+// The same loads in a combination of each order, the second-order one first
+// in the file: the columns follow the blocks' order whatever their tag.
+// "combo:" keeps the first-order sway H h^3 / 24EI and base moments H h / 4,
+// "comboSegundoOrden:" amplifies them as the beam-column does (base moments
+// H h / 4 + P sway / 2); with "segundoOrden: 1" both are second order.
+TEST(PorticoDesplazable, CadaCombinacionEnSuOrden) {
+    const double h = 4, b = 6, H = 0.01, P = 0.5 * pi * pi * EI / (h * h);
+    const int n = 8;
+    const std::string combinaciones =
+        "comboSegundoOrden: SEGUNDO 1 V 1 L\ncombo: PRIMERO 1 V 1 L\n";
+    const double primerOrden = derivaPortico(h, 0, H), segundoOrden = derivaPortico(h, P, H);
+    const struct {
+        const char* cabecera;
+        double deriva[2];  // SEGUNDO, PRIMERO
+    } variantes[] = {{"", {segundoOrden, primerOrden}},
+                     {"segundoOrden: 1\n", {segundoOrden, segundoOrden}}};
+    for (const auto& v : variantes) {
+        SCOPED_TRACE(v.cabecera);
+        const std::string salida =
+            resolverTexto(v.cabecera + porticoDesplazable(h, b, n, P, H, combinaciones));
+        ASSERT_TRUE(analisisDePrueba().resuelto()) << salida;
+        ASSERT_EQ(analisisDePrueba().nombreCombinacion(0), "SEGUNDO");
+        ASSERT_EQ(analisisDePrueba().nombreCombinacion(1), "PRIMERO");
+        for (int j = 0; j < 2; ++j) {
+            SCOPED_TRACE(analisisDePrueba().nombreCombinacion(j));
+            ASSERT_TRUE(analisisDePrueba().conResultados(j)) << salida;
+            // The beam is stiff, not rigid: 1e-4 of the first-order closed
+            // form (4e-5 here); eight cubic members per column: 5e-4 in
+            // second order, which doubles the sway.
+            const double deriva = v.deriva[j];
+            const double tolerancia = deriva == primerOrden ? 1e-4 : 5e-4;
+            EXPECT_NEAR(desplazamientosNudo(1 + n, j)(0), deriva, tolerancia * deriva);
+            EXPECT_NEAR(desplazamientosNudo(21 + n, j)(0), deriva, tolerancia * deriva);
+            const double momentoBase = H * h / 4 + (deriva == primerOrden ? 0 : P * deriva / 2);
+            const double media =
+                (std::abs(reaccionesNudo(1, j)(4)) + std::abs(reaccionesNudo(21, j)(4))) / 2;
+            EXPECT_NEAR(media, momentoBase, tolerancia * momentoBase);
+            esperarNudosEnEquilibrio(j, P);
+        }
+        EXPECT_GT(segundoOrden, 1.9 * primerOrden);  // about 1 / (1 - P / Pcr) = 2
     }
 }
 
@@ -430,6 +494,68 @@ TEST(SegundoOrdenPorLotes, LaCombinacionPandeadaNoTieneFilas) {
               std::string::npos)
         << salida;
     std::filesystem::remove_all(carpeta);
+}
+
+// A model that mixes orders says per combination which one it was solved in:
+// the summary's titles, a column "orden" after "combo" in the four tables, and
+// the report's second-order table. With "segundoOrden: 1" the outputs are
+// those of a model all in second order, without any of it.
+TEST(SegundoOrdenPorLotes, LasSalidasDicenElOrdenDeCadaCombinacionSiSeMezclan) {
+    const double h = 4, P = 0.5 * pi * pi * EI / (h * h);
+    const std::filesystem::path carpeta =
+        std::filesystem::temp_directory_path() / ("velmora_ordenes_" + std::to_string(getpid()));
+    const auto leer = [&](const char* archivo) {
+        std::ifstream f(carpeta / "tablas" / archivo);
+        return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    };
+    for (const bool todas : {false, true}) {
+        SCOPED_TRACE(todas ? "segundoOrden: 1" : "mezcladas");
+        std::filesystem::create_directories(carpeta);
+        const std::filesystem::path modelo = carpeta / "modelo.txt";
+        std::ofstream(modelo) << (todas ? "segundoOrden: 1\n" : "") +
+                                     porticoDesplazable(h, 6, 2, P, 0.01,
+                                                        "comboSegundoOrden: SEGUNDO 1 V 1 L\n"
+                                                        "combo: PRIMERO 1 V 1 L\n");
+        cargarArchivo(modelo.string());
+        testing::internal::CaptureStdout();
+        resolverCargado();
+        testing::internal::GetCapturedStdout();
+        OpcionesResultados op;
+        op.carpeta = (carpeta / "tablas").string();
+        op.informe = true;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(funcionResultados(op, analisisDePrueba()), salidaCorrecta);
+        const std::string salida = testing::internal::GetCapturedStdout();
+        const struct {
+            const char* archivo;
+            const char* elemento;
+        } tablas[] = {{"desplazamientos.csv", "nudo"}, {"reacciones.csv", "nudo"},
+                      {"fuerzasExtremos.csv", "barra"}, {"solicitaciones.csv", "barra"}};
+        for (const auto& [tabla, elemento] : tablas) {
+            const std::string texto = leer(tabla);
+            const std::string encabezado =
+                std::string(todas ? "combo," : "combo,orden,") + elemento + ",";
+            EXPECT_EQ(texto.rfind(encabezado, 0), 0u) << tabla << ":\n" << texto.substr(0, 80);
+            EXPECT_EQ(texto.find("\nSEGUNDO,segundo orden,") != std::string::npos, !todas) << tabla;
+            EXPECT_EQ(texto.find("\nPRIMERO,primer orden,") != std::string::npos, !todas) << tabla;
+        }
+        EXPECT_EQ(salida.find("Combinación SEGUNDO (segundo orden):") != std::string::npos, !todas)
+            << salida;
+        EXPECT_EQ(salida.find("Combinación PRIMERO (primer orden):") != std::string::npos, !todas)
+            << salida;
+        // The iterations are told of the combinations that iterated.
+        const std::size_t iteraciones = salida.find("  Segundo orden: convergió");
+        ASSERT_NE(iteraciones, std::string::npos) << salida;
+        EXPECT_EQ(salida.find("  Segundo orden: convergió", iteraciones + 1) != std::string::npos,
+                  todas)
+            << salida;
+        const std::string informe = leer("informe.html");
+        EXPECT_EQ(informe.find("<td>PRIMERO</td><td>primer orden</td>") != std::string::npos,
+                  !todas);
+        EXPECT_EQ(informe.find("<td>SEGUNDO</td><td>segundo orden, convergió") != std::string::npos,
+                  !todas);
+        std::filesystem::remove_all(carpeta);
+    }
 }
 
 // Without "segundoOrden:" nothing iterates: no combination has a second-order

@@ -29,8 +29,8 @@ inline std::string textoSeccion(const SeccionPrueba& s, const std::string& barra
 }
 
 // Loads the model and solves it; returns what the solver printed.
-inline std::string resolverTexto(const std::string& modelo) {
-    cargarTexto(modelo);
+inline std::string resolverTexto(const std::string& modelo, OpcionesLectura opciones = {}) {
+    cargarTexto(modelo, opciones);
     testing::internal::CaptureStdout();
     resolverCargado();
     std::fflush(stdout);

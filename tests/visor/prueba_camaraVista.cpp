@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -210,6 +211,34 @@ TEST(VistaCamara, ElDialogoDiceSegundoOrden) {
     const Vertice& inicio = segundo.mapasDeBits[segundo.mapasDeBits.size() - texto];
     EXPECT_GT(inicio.p.x(), 800);
     EXPECT_LT(inicio.p.y(), elu.p.y());
+}
+
+// A model that mixes orders says each combination's beside its name, on its
+// line, and nothing under them.
+TEST(VistaCamara, ElDialogoDiceElOrdenDeCadaCombinacionSiSeMezclan) {
+    ponerNudos({{1, 0, 0}});
+    ponerCombinaciones({"ELU", "SERV"});
+    iniciarInterruptores();
+    changeSize(1000, 800);
+    const CapturaVentana unOrden = capturarVentana([] { plotDialogo(); });
+    ResultadoAnalisis analisis = analisisMostrado();
+    analisis.modelo.combinaciones[0].segundoOrden = true;
+    mostrarAnalisis(analisis);
+    const CapturaVentana mezcla = capturarVentana([] { plotDialogo(); });
+    mostrarAnalisis(ResultadoAnalisis{});
+    const std::size_t elu = std::strlen("ELU (segundo orden)");
+    const std::size_t serv = std::strlen("SERV (primer orden)");
+    ASSERT_EQ(mezcla.mapasDeBits.size(), unOrden.mapasDeBits.size() + elu + serv - 7);
+    // The overlay ends with the two lines, each one's glyphs left to right on it.
+    const std::size_t inicioServ = mezcla.mapasDeBits.size() - serv, inicioElu = inicioServ - elu;
+    for (const auto& [inicio, largo] : {std::pair{inicioElu, elu}, std::pair{inicioServ, serv}}) {
+        const Vertice& primero = mezcla.mapasDeBits[inicio];
+        const Vertice& ultimo = mezcla.mapasDeBits[inicio + largo - 1];
+        EXPECT_GT(primero.p.x(), 800);
+        EXPECT_EQ(ultimo.p.y(), primero.p.y());
+        EXPECT_GT(ultimo.p.x(), primero.p.x());
+    }
+    EXPECT_GT(mezcla.mapasDeBits[inicioElu].p.y(), mezcla.mapasDeBits[inicioServ].p.y());
 }
 
 // A whole frame keeps the matrix stack balanced, with a result drawing on.
