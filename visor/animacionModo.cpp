@@ -16,7 +16,7 @@ bool cuadroPedido = false;
 
 void siguienteCuadro(int) {
     cuadroPedido = false;
-    if (modoAnimado() != 0) glutPostRedisplay();
+    if (modoAnimado() != 0 || modoPandeoAnimado().modo != 0) glutPostRedisplay();
 }
 
 // One timer at a time; the frame it brings asks for the next one.
@@ -36,7 +36,12 @@ double amplitudModo(int milisegundos) {
 
 void dibujarModoAnimado() {
     const int modo = modoAnimado();
-    if (modo == 0) return;
-    plotModo(modo - 1, amplitudModo(glutGet(GLUT_ELAPSED_TIME)));
+    const ModoPandeo pandeo = modoPandeoAnimado();
+    if (modo == 0 && pandeo.modo == 0) return;
+    const double amplitud = amplitudModo(glutGet(GLUT_ELAPSED_TIME));
+    if (modo != 0)
+        plotModo(modo - 1, amplitud);
+    else
+        plotModoPandeo(pandeo.combinacion, pandeo.modo - 1, amplitud);
     pedirCuadro();
 }

@@ -119,9 +119,14 @@ void avisosArriba(int ancho, int alto) {
     // A window too narrow for the list still gets lines a few words long.
     const double anchoUtil = std::max(derecha - 2 * kMargen, 120.0);
     const int modo = modoAnimado();
+    const ModoPandeo pandeo = modoPandeoAnimado();
+    const std::string animado = modo != 0 ? textoModo(modo - 1)
+                                : pandeo.modo != 0
+                                    ? textoModoPandeo(pandeo.combinacion, pandeo.modo - 1)
+                                    : "";
     const std::vector<BloqueDeTexto> otros = {
         bloqueDeFallo(anchoUtil),
-        {enRenglones(modo != 0 ? textoModo(modo - 1) : "", anchoUtil), kVerde},
+        {enRenglones(animado, anchoUtil), kVerde},
         {enRenglones(textoSeleccion(), anchoUtil), kSeleccion}};
     // Lines the window has between the top and the console at the bottom.
     const int libres =

@@ -1,5 +1,6 @@
-// Drawing of one natural mode: the model displaced along the mode shape, and
-// the overlay's line that names the mode with its frequency and period.
+// Drawing of one natural or buckling mode: the model displaced along the mode
+// shape, and the overlay's line that names the mode with its frequency and
+// period, or its combination and critical factor.
 #pragma once
 
 #include <string>
@@ -10,6 +11,11 @@
 // times the model's diagonal instead. Members follow their cubic shape
 // between the displaced nodes.
 void plotModo(int k, double amplitud);
+// Buckling mode k (from 0) of combination j, drawn the same way.
+void plotModoPandeo(int j, int k, double amplitud);
 
 // "Modo 1: f = 2.5 Hz, T = 0.4 s" for mode k (from 0).
 std::string textoModo(int k);
+// "Pandeo de ELU1, modo 1: factor crítico = 7.896" for buckling mode k of
+// combination j (the window's bitmap fonts have no Greek letters).
+std::string textoModoPandeo(int j, int k);

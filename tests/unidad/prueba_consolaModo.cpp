@@ -13,6 +13,7 @@
 #include "visor/cadenaComandos.h"
 #include "visor/comandoModo.h"
 #include "visor/consolaComandos.h"
+#include "visor/dibujoModo.h"
 #include "visor/estadoVisor.h"
 #include "tests/unidad/modelosVentana.h"
 
@@ -124,6 +125,61 @@ TEST_F(ConsolaModo, SinModosOConMenosModosTrasRecargar) {
     linea("plotModo");
     EXPECT_EQ(dialogo,
               "El modelo no tiene modos calculados (agregue modos: al archivo). Ingrese Comando:");
+}
+
+}  // namespace
+
+namespace {
+
+// "plotPandeo": a buckling mode of the first active combination with modes
+// (the first combination when none is active), animated like a natural mode and named with its combination and factor; the
+// other result drawings stop it; without "pandeo:" the command says how to
+// get the modes.
+TEST(ConsolaPandeo, AnimaElModoDeLaPrimeraCombinacionActiva) {
+    const auto linea = [](const std::string& texto) {
+        for (unsigned char c : texto) procesarTecla(c, 0);
+        procesarTecla(13, 0);
+    };
+    cargarResolverYModos(kPorticoDosCombos + "pandeo: 2\n");
+    consolaNueva();
+    const ResultadosPandeo& p = analisisDePrueba().estatico.pandeo;
+    ASSERT_EQ(p.combinaciones.size(), 2u);
+    // DOBLE doubles every load, so its factors are half of ELU's.
+    EXPECT_NEAR(p.combinaciones[1].factores(0) * 2 / p.combinaciones[0].factores(0), 1.0, 1e-9);
+
+    linea("plotPandeo");
+    EXPECT_EQ(dialogo, dialogoModoPandeo);
+    linea("3");
+    EXPECT_EQ(dialogo, "el modo de pandeo 3 no existe (hay 2). Ingrese Comando:");
+    linea("plotPandeo");
+    linea("2");
+    EXPECT_EQ(dialogo, "Modo de pandeo 2 animado. Ingrese Comando:");
+    EXPECT_EQ(modoPandeoAnimado().combinacion, 0);
+    EXPECT_EQ(modoPandeoAnimado().modo, 2);
+    EXPECT_EQ(modoAnimado(), 0);
+    EXPECT_EQ(textoModoPandeo(0, 1).rfind("Pandeo de ELU, modo 2: factor crítico = ", 0), 0u);
+
+    linea("combo");
+    linea("DOBLE");  // on, and ELU off: DOBLE is the first active one
+    linea("plotPandeo");
+    linea("1");
+    EXPECT_EQ(modoPandeoAnimado().combinacion, 1);
+    EXPECT_EQ(modoPandeoAnimado().modo, 1);
+    linea("plotPandeo");
+    linea("1");
+    EXPECT_EQ(dialogo, "Animación del modo de pandeo 1 desactivada. Ingrese Comando:");
+    EXPECT_EQ(modoPandeoAnimado().modo, 0);
+
+    linea("plotPandeo");
+    linea("1");
+    linea("plotN");
+    EXPECT_EQ(modoPandeoAnimado().modo, 0);
+
+    cargarResolverYModos(kPorticoDosCombos);
+    linea("plotPandeo");
+    EXPECT_EQ(dialogo,
+              "El modelo no tiene factores de pandeo calculados (agregue pandeo: al archivo). "
+              "Ingrese Comando:");
 }
 
 }  // namespace

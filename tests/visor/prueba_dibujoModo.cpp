@@ -130,3 +130,47 @@ TEST_F(DibujoModo, LaAmplitudOscilaEnElTiempo) {
     EXPECT_NEAR(amplitudModo(4 * cuarto), 0, 1e-9 * pico);
     escalaModo = 1;
 }
+
+namespace {
+
+// Pin-ended column along Z in four members, kept in the X-Z plane and
+// compressed at its top: its buckling mode bends it along X, largest at
+// midheight (node 3, z = 2).
+const char* kColumna = R"(
+nudos: 1 0 0 0  2 0 0 1  3 0 0 2  4 0 0 3  5 0 0 4
+barras: 1 1 2  2 2 3  3 3 4  4 4 5
+apoyo: 1 1 1 1 0 1  1
+apoyo: 1 1 0 1 0 1  5
+apoyo: 0 1 0 1 0 1  2 3 4
+seccionRectangular: S 0.3 0.5 2.1e7 0.2 24  1 2 3 4
+puntual: P 0 0 -100 0 0 0  5
+combo: C 1 P
+pandeo: 1
+)";
+
+}  // namespace
+
+// A buckling mode is drawn as a natural one: the column bows along X, its
+// midheight reaching the amplitude, its pinned ends in place; the overlay's
+// line names the combination and the critical factor.
+TEST(DibujoModoPandeo, LaColumnaSeArqueaHastaLaAmplitud) {
+    cargarYResolver(kColumna);
+    const ResultadosPandeo& p = analisisDePrueba().estatico.pandeo;
+    ASSERT_EQ(p.combinaciones.size(), 1u);
+    ASSERT_EQ(p.combinaciones[0].noModos(), 1);
+    const auto curva = deColor(capturar([] { plotModoPandeo(0, 0, 0.25); }, 100), kModo);
+    ASSERT_EQ(curva.size(), 80u);
+    EXPECT_LT((curva.front().a - V(0, 0, 0)).norm(), 1e-4);
+    EXPECT_LT((curva.back().b - V(0, 0, 4)).norm(), 1e-4);
+    double mayor = 0;
+    for (const SegmentoCapturado& t : curva) {
+        EXPECT_NEAR(t.a.y(), 0, 1e-9);
+        mayor = std::max(mayor, t.a.x());
+    }
+    EXPECT_NEAR(mayor, 0.25, 1e-4);
+    char factor[40];
+    std::snprintf(factor, sizeof factor, "%.4g", p.combinaciones[0].factores(0));
+    EXPECT_EQ(textoModoPandeo(0, 0), std::string("Pandeo de C, modo 1: factor crítico = ") + factor);
+    EXPECT_EQ(textoModoPandeo(0, 1), "");
+    EXPECT_TRUE(capturar([] { plotModoPandeo(1, 0, 0.25); }, 100).segmentos.empty());
+}
