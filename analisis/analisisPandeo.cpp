@@ -133,8 +133,8 @@ ResultadosPandeo calcularPandeo(int modos, const SistemaEstructura& s,
             std::min(comprimidas.size(), desde + static_cast<std::size_t>(combinacionesPorLote));
         std::vector<Dispersa> G;
         for (std::size_t i = desde; i < hasta; ++i)
-            G.push_back(geometricaReducida(
-                s, r.combinaciones[static_cast<size_t>(comprimidas[i])].axiles));
+            G.push_back(
+                geometricaReducida(s, r.combinaciones[static_cast<size_t>(comprimidas[i])].axiles));
         const std::vector<ParesPropios> pares = mayoresPositivos(G, s.S, *s.factorizacion, modos);
         for (std::size_t i = desde; i < hasta; ++i) {
             const int j = comprimidas[i];

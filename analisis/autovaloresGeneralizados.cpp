@@ -96,7 +96,9 @@ private:
 
 // The whole symmetric matrix of a lower triangle.
 Dispersa completa(const Dispersa& inferior) { return inferior.selfadjointView<Eigen::Lower>(); }
-Eigen::MatrixXd densaCompleta(const Dispersa& inferior) { return Eigen::MatrixXd(completa(inferior)); }
+Eigen::MatrixXd densaCompleta(const Dispersa& inferior) {
+    return Eigen::MatrixXd(completa(inferior));
+}
 
 // M phi = nu (K - sigma M) phi with nu = 1 / (lambda - sigma): the right-hand
 // matrix is the positive definite one, so a singular M is allowed, and its

@@ -32,7 +32,8 @@ Eigen::MatrixXd FactorizacionCholmod::sistemas(const Eigen::MatrixXd& B, int pri
     cholmod_dense* y = cholmod_solve(primero, L, &b, &comun);
     cholmod_dense* z = y ? cholmod_solve(segundo, L, y, &comun) : nullptr;
     Eigen::MatrixXd r;
-    if (z) r = Eigen::Map<const Eigen::MatrixXd>(static_cast<const double*>(z->x), B.rows(), B.cols());
+    if (z)
+        r = Eigen::Map<const Eigen::MatrixXd>(static_cast<const double*>(z->x), B.rows(), B.cols());
     cholmod_free_dense(&y, &comun);
     cholmod_free_dense(&z, &comun);
     return r;

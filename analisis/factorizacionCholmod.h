@@ -23,7 +23,8 @@ public:
 private:
     // Eigen's wrapper keeps the CHOLMOD factor to itself; the pivots and the
     // column where a factorisation broke down are read from it.
-    class Supernodal : public Eigen::CholmodSupernodalLLT<Eigen::SparseMatrix<double>, Eigen::Lower> {
+    class Supernodal
+        : public Eigen::CholmodSupernodalLLT<Eigen::SparseMatrix<double>, Eigen::Lower> {
     public:
         const cholmod_factor* factorCholmod() const { return m_cholmodFactor; }
     };

@@ -10,7 +10,9 @@
 # members then take their results one at a time, as velmora3d does), and the
 # writing is then also shown as a share of the load and solve. SEGUNDO_ORDEN=1
 # solves the buildings in second order ("segundoOrden: 1"), its iteration
-# timed as the phase segundoOrden.
+# timed as the phase segundoOrden. PANDEO=n asks for the n lowest buckling
+# modes of every combination ("pandeo: n"), timed as the phase pandeo and
+# shown against the static solve (assembly, factorisation and solution).
 set -euo pipefail
 DIR=$(cd "$(dirname "$0")" && pwd)
 BUILD=${1:-build}
@@ -30,6 +32,7 @@ for t in "${TAMANOS[@]}"; do
     modelo="$TMP/edificio$t.txt"
     python3 "$DIR/generarEdificio.py" ${GRILLA[$t]} "$modelo" "${COMBINACIONES:-10}"
     [ "${SEGUNDO_ORDEN:-0}" = 1 ] && echo "segundoOrden: 1" >> "$modelo"
+    [ "${PANDEO:-0}" -gt 0 ] && echo "pandeo: $PANDEO" >> "$modelo"
     for r in $(seq "$REPETICIONES"); do
         rm -rf "$TMP/tablas"
         "$MEDIR" "$modelo" "$TMP/tablas" "${TABLAS:-completas}" 2> "$TMP/medida$r.txt"
@@ -40,8 +43,8 @@ import statistics, sys
 nominal, megas, archivos = sys.argv[1], float(sys.argv[2]), sys.argv[3:]
 medidas = [dict(l.split(None, 1) for l in open(a) if l.strip()) for a in archivos]
 cabecera = medidas[0]["nudos"]
-fases = ["lectura", "ensamblaje", "factorizacion", "solucion", "segundoOrden", "entrega",
-         "escritura"]
+fases = ["lectura", "ensamblaje", "factorizacion", "solucion", "pandeo", "segundoOrden",
+         "entrega", "escritura"]
 fases = [f for f in fases if f in medidas[0]]
 med = {f: statistics.median(float(m[f]) for m in medidas) for f in fases}
 cpu = {f: statistics.median(float(m[f + "Cpu"]) for m in medidas) for f in fases}
@@ -55,6 +58,10 @@ print(f"  memoria pico {memoria:.0f} MB   tablas {megas:.0f} MB a {megas / med['
       f"(reloj), {megas / cpu['escritura']:.0f} MB/s (cpu)   mediana de {len(medidas)}")
 print(f"  escritura / (lectura+cálculo): {100 * med['escritura'] / carga:.1f} % (reloj), "
       f"{100 * cpu['escritura'] / cargaCpu:.1f} % (cpu)")
+if "pandeo" in med:
+    estatico = med["ensamblaje"] + med["factorizacion"] + med["solucion"]
+    print(f"  pandeo / cálculo estático: {med['pandeo'] / estatico:.1f} veces (reloj, "
+          f"{med['pandeo']:.3f} s contra {estatico:.3f} s)")
 PY
     rm -f "$TMP"/medida*.txt
 done

@@ -43,7 +43,8 @@ Eigen::MatrixXd objBarra3d::getKgGlobal(double N) {
     if (!rigida || N == 0) return Eigen::MatrixXd::Zero(12, 12);
     const Eigen::MatrixXd kg = matrizKg(N);
     if (!tieneLiberaciones()) return rigidezAGlobales(kg);
-    return rigidezAGlobales(condensadaConLaElastica(kg, matrizKSinLiberar(), liberaciones.liberado));
+    return rigidezAGlobales(
+        condensadaConLaElastica(kg, matrizKSinLiberar(), liberaciones.liberado));
 }
 
 Eigen::VectorXd objBarra3d::getCargasEquivalentesGlobales(int j, double N) {

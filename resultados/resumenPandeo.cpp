@@ -37,8 +37,7 @@ std::string lineaDe(const PandeoCombinacion& c) {
 void imprimirResumenPandeo(const ResultadoAnalisis& analisis) {
     const ResultadosPandeo& p = analisis.estatico.pandeo;
     if (!p.calculado()) return;
-    std::cout << "Pandeo lineal (" << p.pedidos
-              << (p.pedidos == 1 ? " modo" : " modos")
+    std::cout << "Pandeo lineal (" << p.pedidos << (p.pedidos == 1 ? " modo" : " modos")
               << " por combinación, de las fuerzas axiles de primer orden):" << std::endl;
     for (std::size_t j = 0; j < p.combinaciones.size(); ++j)
         std::cout << "  " << analisis.nombreCombinacion(static_cast<int>(j)) << ": "

@@ -37,8 +37,9 @@ bool tablaFormas(const std::string& ruta, const ResultadoAnalisis& analisis) {
                 csv.entero(k + 1);
                 csv.entero(nudo[i].getNoNudoUsuario());
                 for (int d = 0; d < 6; ++d)
-                    csv.numero(anularResiduo(c.formas(static_cast<Eigen::Index>(6 * i) + d, k),
-                                             escalas[static_cast<std::size_t>(k)].desplazamiento(d)));
+                    csv.numero(
+                        anularResiduo(c.formas(static_cast<Eigen::Index>(6 * i) + d, k),
+                                      escalas[static_cast<std::size_t>(k)].desplazamiento(d)));
                 csv.finDeFila();
             }
         }

@@ -132,9 +132,9 @@ TEST_F(ConsolaModo, SinModosOConMenosModosTrasRecargar) {
 namespace {
 
 // "plotPandeo": a buckling mode of the first active combination with modes
-// (the first combination when none is active), animated like a natural mode and named with its combination and factor; the
-// other result drawings stop it; without "pandeo:" the command says how to
-// get the modes.
+// (the first combination when none is active), animated like a natural mode
+// and named with its combination and factor; the other result drawings stop
+// it; without "pandeo:" the command says how to get the modes.
 TEST(ConsolaPandeo, AnimaElModoDeLaPrimeraCombinacionActiva) {
     const auto linea = [](const std::string& texto) {
         for (unsigned char c : texto) procesarTecla(c, 0);

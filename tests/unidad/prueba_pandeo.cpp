@@ -50,7 +50,8 @@ std::string columna(double L, int n, const std::string& extremos, int modos = 2)
         e.replace(p, 5, std::to_string(n / 2 + 1));
     for (std::string::size_type p; (p = e.find("{N}")) != std::string::npos;)
         e.replace(p, 3, std::to_string(n));
-    t << "\n" << seccion(n) << e << "\npuntual: P 0 0 -1 0 0 0  " << n + 1
+    t << "\n"
+      << seccion(n) << e << "\npuntual: P 0 0 -1 0 0 0  " << n + 1
       << "\ncombo: C 1 P\ncombo: T -1 P\n";
     return t.str();
 }
@@ -98,15 +99,16 @@ std::string portico(double h, double b, int n, double P, double H, bool segundoO
     t << "pandeo: 1\nnudos:";
     int nodo = 0;
     const auto agregar = [&](double x, double z) { t << ' ' << ++nodo << ' ' << x << " 0 " << z; };
-    for (int i = 0; i <= n; ++i) agregar(0, h * i / n);       // 1 .. n+1
-    for (int i = 1; i <= n; ++i) agregar(b * i / n, h);       // .. 2n+1
-    for (int i = n - 1; i >= 0; --i) agregar(b, h * i / n);   // .. 3n+1
+    for (int i = 0; i <= n; ++i) agregar(0, h * i / n);      // 1 .. n+1
+    for (int i = 1; i <= n; ++i) agregar(b * i / n, h);      // .. 2n+1
+    for (int i = n - 1; i >= 0; --i) agregar(b, h * i / n);  // .. 3n+1
     t << "\nbarras:";
     for (int i = 1; i <= 3 * n; ++i) t << ' ' << i << ' ' << i << ' ' << i + 1;
-    t << "\n" << seccion(3 * n, 1e4 * A) << "apoyo: 1 1 1 1 1 1  1 " << 3 * n + 1 << "\napoyo: 0 1 0 1 0 1";
+    t << "\n"
+      << seccion(3 * n, 1e4 * A) << "apoyo: 1 1 1 1 1 1  1 " << 3 * n + 1 << "\napoyo: 0 1 0 1 0 1";
     for (int i = 2; i <= 3 * n; ++i) t << ' ' << i;
-    t << "\npuntual: V 0 0 " << -P << " 0 0 0  " << n + 1 << ' ' << 2 * n + 1
-      << "\npuntual: H " << H << " 0 0 0 0 0  " << n + 1 << "\ncombo: C 1 V 1 H\n";
+    t << "\npuntual: V 0 0 " << -P << " 0 0 0  " << n + 1 << ' ' << 2 * n + 1 << "\npuntual: H "
+      << H << " 0 0 0 0 0  " << n + 1 << "\ncombo: C 1 V 1 H\n";
     return t.str();
 }
 
@@ -124,7 +126,8 @@ TEST(Pandeo, ColumnasDeEuler) {
         std::string extremos;
         double carga;
     } casos[] = {
-        {"biarticulada", "apoyo: 1 1 1 0 0 1  1\napoyo: 1 1 0 0 0 1  {TOP}", pi * pi * EI / (L * L)},
+        {"biarticulada", "apoyo: 1 1 1 0 0 1  1\napoyo: 1 1 0 0 0 1  {TOP}",
+         pi * pi * EI / (L * L)},
         {"por liberaciones",
          "apoyo: 1 1 1 1 1 1  1\napoyo: 1 1 0 1 1 1  {TOP}\n"
          "liberacion: 0 0 0 0 1 1  0 0 0 0 0 0  1\nliberacion: 0 0 0 0 0 0  0 0 0 0 1 1  {N}",
@@ -222,9 +225,8 @@ TEST(Pandeo, TablasYResumen) {
     // Node 5 at midheight: the two equal modes are either plane's; each has
     // its largest translation there, 1.
     const std::string formas = leer("formasPandeo.csv");
-    EXPECT_NE(formas.find("C,1,5,1,0,0,") == std::string::npos
-                  ? formas.find("C,1,5,0,1,0,")
-                  : formas.find("C,1,5,1,0,0,"),
+    EXPECT_NE(formas.find("C,1,5,1,0,0,") == std::string::npos ? formas.find("C,1,5,0,1,0,")
+                                                               : formas.find("C,1,5,1,0,0,"),
               std::string::npos)
         << formas;
     std::istringstream longitudes(leer("longitudesPandeo.csv"));
@@ -253,8 +255,7 @@ TEST(Pandeo, TablasYResumen) {
     const std::string resumen = testing::internal::GetCapturedStdout();
     EXPECT_NE(resumen.find("  C: factor crítico de pandeo αcr = 2.4674"), std::string::npos)
         << resumen;
-    EXPECT_NE(resumen.find("los efectos de segundo orden no son despreciables"),
-              std::string::npos);
+    EXPECT_NE(resumen.find("los efectos de segundo orden no son despreciables"), std::string::npos);
     EXPECT_NE(resumen.find("  T: sin pandeo: ninguna barra comprimida"), std::string::npos);
 }
 
