@@ -60,10 +60,11 @@ ParesPropios menoresParesPropios(const Eigen::SparseMatrix<double>& K,
 // descending, with K positive definite and f its factorisation, G symmetric
 // (all by their lower triangles). With G = -Kg, mu = 1 / lambda of the
 // buckling problem (K + lambda Kg) phi = 0: the largest mu are the lowest
-// critical load factors. Lanczos in the K inner product on K^-1 G (Spectra's
-// regular-inverse mode) with the factorisation of the static solve itself,
-// one solver per G side by side, their solves with K made together as one
-// block; dense for small systems. Values at rounding level (directions G does
+// critical load factors. Symmetric Lanczos (Spectra) on the standard form in
+// the coordinates of K's Cholesky factor L, C = L^-1 P G P^T L^-T, with the
+// factorisation of the static solve itself, one solver per G side by side,
+// their half solves with L made together as one block; dense for small
+// systems. Values at rounding level (directions G does
 // not load) are left out, so a G that loads nothing gives none.
 // phi^T K phi = 1.
 std::vector<ParesPropios> mayoresPositivos(

@@ -246,6 +246,8 @@ private:
     // Kg(N) and Ke + Kg(N), before any release; Ke + Kg of the axial force
     // of combination j (Ke alone in first order).
     Eigen::MatrixXd matrizKg(double N) const;
+    // A member without section, material or length has no stiffness of either kind.
+    bool puedeSerRigida() const { return tieneSeccionYMaterial() && longitud != 0; }
     Eigen::MatrixXd matrizKSinLiberar(double N) const;
     bool conSegundoOrden(Eigen::Index j) const { return j < axilesSegundoOrden.size(); }
     Eigen::MatrixXd rigidezSinLiberarCombo(Eigen::Index j) const;

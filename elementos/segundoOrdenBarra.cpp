@@ -17,8 +17,7 @@ Eigen::MatrixXd objBarra3d::matrizKg(double N) const {
 // without stiffness of either kind.
 Eigen::MatrixXd objBarra3d::matrizKSinLiberar(double N) const {
     Eigen::MatrixXd k = matrizKSinLiberar();
-    const bool rigida = hecho(estSeccion) && hecho(estMaterial) && longitud != 0;
-    if (rigida && N != 0) k += matrizKg(N);
+    if (puedeSerRigida() && N != 0) k += matrizKg(N);
     return k;
 }
 
@@ -39,8 +38,7 @@ Eigen::MatrixXd objBarra3d::getKGlobal(double N) {
 
 Eigen::MatrixXd objBarra3d::getKgGlobal(double N) {
     if (!hecho(estGeometria)) calcLongitudesAngulos();
-    const bool rigida = hecho(estSeccion) && hecho(estMaterial) && longitud != 0;
-    if (!rigida || N == 0) return Eigen::MatrixXd::Zero(12, 12);
+    if (!puedeSerRigida() || N == 0) return Eigen::MatrixXd::Zero(12, 12);
     const Eigen::MatrixXd kg = matrizKg(N);
     if (!tieneLiberaciones()) return rigidezAGlobales(kg);
     return rigidezAGlobales(

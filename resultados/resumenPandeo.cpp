@@ -12,11 +12,14 @@ std::string g(double v) {
     return buffer;
 }
 
-std::string lineaDe(const PandeoCombinacion& c) {
+std::string lineaDe(const PandeoCombinacion& c, int pedidos) {
     switch (c.estado) {
         case PandeoCombinacion::Estado::calculado: {
             const double alfa = c.factores(0);
             std::string linea = "factor crítico de pandeo αcr = " + g(alfa) + " (modo 1)";
+            if (c.noModos() < pedidos)
+                linea += "; tiene " + std::to_string(c.noModos()) + " de los " +
+                         std::to_string(pedidos) + " modos de pandeo pedidos";
             if (alfa < factorCriticoSinSegundoOrden)
                 linea += "; αcr < " + g(factorCriticoSinSegundoOrden) +
                          ": los efectos de segundo orden no son despreciables";
@@ -41,5 +44,5 @@ void imprimirResumenPandeo(const ResultadoAnalisis& analisis) {
               << " por combinación, de las fuerzas axiles de primer orden):" << std::endl;
     for (std::size_t j = 0; j < p.combinaciones.size(); ++j)
         std::cout << "  " << analisis.nombreCombinacion(static_cast<int>(j)) << ": "
-                  << lineaDe(p.combinaciones[j]) << std::endl;
+                  << lineaDe(p.combinaciones[j], p.pedidos) << std::endl;
 }

@@ -272,3 +272,18 @@ TEST(Pandeo, ColumnaLargaPorLanczos) {
     EXPECT_NEAR(c.factores(1) / euler, 1.0, 1e-6);
     EXPECT_NEAR(c.factores(2) / (4 * euler), 1.0, 1e-6);
 }
+
+// A column of two members has few buckling modes: asked for more, the
+// summary says how many it has.
+TEST(Pandeo, MenosModosQueLosPedidos) {
+    const ResultadosPandeo& p = pandeoResuelto(columna(4, 2, "apoyo: 1 1 1 1 1 1  1", 50));
+    const int hay = p.combinaciones.at(0).noModos();
+    ASSERT_GT(hay, 0);
+    ASSERT_LT(hay, 50);
+    testing::internal::CaptureStdout();
+    imprimirResumenPandeo(analisisDePrueba());
+    const std::string resumen = testing::internal::GetCapturedStdout();
+    EXPECT_NE(resumen.find("tiene " + std::to_string(hay) + " de los 50 modos de pandeo pedidos"),
+              std::string::npos)
+        << resumen;
+}

@@ -157,6 +157,30 @@ double derivaPortico(double h, double P, double H) {
     return H * (std::tan(k * h / 2) - k * h / 2) / (P * k);
 }
 
+// The batch mode on a model written into carpeta (created), its tables into
+// carpeta/tablas: the exit status and what it printed.
+struct CorridaPorLotes {
+    int estado;
+    std::string salida;
+};
+
+CorridaPorLotes porLotes(const std::filesystem::path& carpeta, const std::string& texto,
+                         bool informe = false) {
+    std::filesystem::create_directories(carpeta);
+    const std::filesystem::path modelo = carpeta / "modelo.txt";
+    std::ofstream(modelo) << texto;
+    cargarArchivo(modelo.string());
+    testing::internal::CaptureStdout();
+    resolverCargado();
+    testing::internal::GetCapturedStdout();
+    OpcionesResultados op;
+    op.carpeta = (carpeta / "tablas").string();
+    op.informe = informe;
+    testing::internal::CaptureStdout();
+    const int estado = funcionResultados(op, analisisDePrueba());
+    return {estado, testing::internal::GetCapturedStdout()};
+}
+
 }  // namespace
 
 // A rigid rotation theta of the member turns its axial force with it and
@@ -467,19 +491,8 @@ TEST(SegundoOrdenPorLotes, LaCombinacionPandeadaNoTieneFilas) {
     const double L = 10, Pcr = pi * pi * EI / (L * L);
     const std::filesystem::path carpeta =
         std::filesystem::temp_directory_path() / ("velmora_segundo_" + std::to_string(getpid()));
-    std::filesystem::create_directories(carpeta);
-    const std::filesystem::path modelo = carpeta / "modelo.txt";
-    std::ofstream(modelo) << columna(L, 8,
-                                     {{"Estable", 0.5 * Pcr, 1e-3}, {"Pandeada", 1.5 * Pcr, 1e-3}});
-    cargarArchivo(modelo.string());
-    testing::internal::CaptureStdout();
-    resolverCargado();
-    testing::internal::GetCapturedStdout();
-    OpcionesResultados op;
-    op.carpeta = (carpeta / "tablas").string();
-    testing::internal::CaptureStdout();
-    const int estado = funcionResultados(op, analisisDePrueba());
-    const std::string salida = testing::internal::GetCapturedStdout();
+    const auto [estado, salida] = porLotes(
+        carpeta, columna(L, 8, {{"Estable", 0.5 * Pcr, 1e-3}, {"Pandeada", 1.5 * Pcr, 1e-3}}));
     EXPECT_EQ(estado, salidaSinSegundoOrden) << salida;
     for (const char* tabla : {"desplazamientos.csv", "fuerzasExtremos.csv", "solicitaciones.csv"}) {
         std::ifstream f(carpeta / "tablas" / tabla);
@@ -510,22 +523,14 @@ TEST(SegundoOrdenPorLotes, LasSalidasDicenElOrdenDeCadaCombinacionSiSeMezclan) {
     };
     for (const bool todas : {false, true}) {
         SCOPED_TRACE(todas ? "segundoOrden: 1" : "mezcladas");
-        std::filesystem::create_directories(carpeta);
-        const std::filesystem::path modelo = carpeta / "modelo.txt";
-        std::ofstream(modelo) << (todas ? "segundoOrden: 1\n" : "") +
-                                     porticoDesplazable(h, 6, 2, P, 0.01,
-                                                        "comboSegundoOrden: SEGUNDO 1 V 1 L\n"
-                                                        "combo: PRIMERO 1 V 1 L\n");
-        cargarArchivo(modelo.string());
-        testing::internal::CaptureStdout();
-        resolverCargado();
-        testing::internal::GetCapturedStdout();
-        OpcionesResultados op;
-        op.carpeta = (carpeta / "tablas").string();
-        op.informe = true;
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(funcionResultados(op, analisisDePrueba()), salidaCorrecta);
-        const std::string salida = testing::internal::GetCapturedStdout();
+        const auto [estado, salida] =
+            porLotes(carpeta,
+                     (todas ? "segundoOrden: 1\n" : "") +
+                         porticoDesplazable(h, 6, 2, P, 0.01,
+                                            "comboSegundoOrden: SEGUNDO 1 V 1 L\n"
+                                            "combo: PRIMERO 1 V 1 L\n"),
+                     true);
+        EXPECT_EQ(estado, salidaCorrecta);
         const struct {
             const char* archivo;
             const char* elemento;
