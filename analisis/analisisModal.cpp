@@ -81,11 +81,12 @@ void participacion(const Eigen::MatrixXd& formas, const Dispersa& M,
     const Eigen::MatrixXd R = vectoresDeInfluencia(libres);
     const Eigen::MatrixXd MR = M.selfadjointView<Eigen::Lower>() * R;
     r.factores = formas.transpose() * MR;
-    r.masaLibre = (R.array() * MR.array()).colwise().sum().transpose();  // r^T M r
+    r.masaDirecciones = R.transpose() * MR;
+    const Eigen::Vector3d masaLibre = r.masaLibre();
     r.fraccionesMasa = Eigen::MatrixXd::Zero(r.factores.rows(), 3);
     for (int d = 0; d < 3; ++d)
-        if (r.masaLibre(d) > 0)
-            r.fraccionesMasa.col(d) = r.factores.col(d).array().square() / r.masaLibre(d);
+        if (masaLibre(d) > 0)
+            r.fraccionesMasa.col(d) = r.factores.col(d).array().square() / masaLibre(d);
 }
 
 // A rigid-body mode's omega^2 is zero up to rounding, which may leave it just

@@ -4,6 +4,7 @@
 #include <streambuf>
 
 #include "analisis/analisisModal.h"
+#include "analisis/analisisSismico.h"
 #include "analisis/desplazamientosGrandes.h"
 #include "analisis/funcionSolve.h"
 #include "analisis/tablasEstructura.h"
@@ -77,6 +78,7 @@ ResultadoAnalisis leerYResolver(EntregaResultados entrega, OpcionesLectura lectu
     }
     // Without the structure tables of this model, no modes.
     r.modos = funcionModal(r.modelo.modales);
+    if (r.modelo.resolvible()) r.sismo = calcularSismo(r.modelo.sismo, r.modos);
     std::cout.flush();
     r.analizado = true;
     r.hayModelo = noNudos > 0;

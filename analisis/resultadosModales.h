@@ -13,10 +13,13 @@ struct ResultadosModales {
     // effective mass (its square) over the translational mass on the free DOFs.
     Eigen::MatrixXd factores;
     Eigen::MatrixXd fraccionesMasa;
-    Eigen::Vector3d masaLibre = Eigen::Vector3d::Zero();  // r^T M r along X, Y, Z
+    // R^T M R for the influence vectors R along X, Y, Z: the total mass that
+    // a ground motion along a direction d moves is d^T (R^T M R) d.
+    Eigen::Matrix3d masaDirecciones = Eigen::Matrix3d::Zero();
     // One column per mode over every DOF (one row per DOF, as the structure
     // tables), zero at held DOFs; phi^T M phi = 1 and the largest entry positive.
     Eigen::MatrixXd formas;
 
+    Eigen::Vector3d masaLibre() const { return masaDirecciones.diagonal(); }  // along X, Y, Z
     int noModos() const { return static_cast<int>(omega2.size()); }
 };

@@ -238,9 +238,10 @@ void agregarCombinacionesDeCasos(claseLeerArchivo& lector, bool pedidas,
 void revisarCasosDeCombinaciones(claseLeerArchivo& lector,
                                  const std::vector<Combinacion>& combinaciones,
                                  const std::vector<BloqueCarga>& aplicados,
-                                 ErroresEntrada& errores) {
+                                 const DatosSismicos& sismo, ErroresEntrada& errores) {
     const std::set<std::string> definidos = casosDefinidos(lector);
-    const std::set<std::string> conCargas = casosConCargas(aplicados);
+    std::set<std::string> conCargas = casosConCargas(aplicados);
+    for (const CasoSismico& c : sismo.casos) conCargas.insert(c.caso);
     for (const Combinacion& c : combinaciones) {
         std::set<std::string> revisados;
         for (const std::string& caso : c.casos) {

@@ -8,6 +8,7 @@
 
 #include "elementos/avisos.h"
 #include "modelo/claseLeerArchivo.h"
+#include "modelo/datosSismicos.h"
 
 struct BloqueCarga;
 
@@ -43,11 +44,12 @@ void agregarCombinacionesDeCasos(claseLeerArchivo& lector, bool pedidas,
 // file (every tag of etiquetasDeCarga) and those applied: a case that no
 // block names is an error (a misspelt case would leave the combination
 // without its loads), naming the cases there are and the likely one; a case
-// whose blocks were all rejected before is reported and adds nothing.
+// whose blocks were all rejected before is reported and adds nothing. The
+// seismic cases of sismo are cases with content.
 void revisarCasosDeCombinaciones(claseLeerArchivo& lector,
                                  const std::vector<Combinacion>& combinaciones,
                                  const std::vector<BloqueCarga>& aplicados,
-                                 ErroresEntrada& errores);
+                                 const DatosSismicos& sismo, ErroresEntrada& errores);
 
 // Every combination on every node, in combination order.
 void aplicarCombosANudos(const std::vector<Combinacion>& combinaciones);

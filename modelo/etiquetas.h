@@ -53,6 +53,9 @@ inline constexpr std::string_view etiquetasConocidas[] = {
     // natural modes
     "masaNudo:",
     "modos:",
+    // response spectra
+    "espectro:",
+    "sismo:",
     // shear deformation
     "areasCortante:",
 };
@@ -63,8 +66,9 @@ inline bool esEtiqueta(std::string_view palabra) {
 }
 
 // The tags whose blocks carry loads of the load case named right after them:
-// a block of any of them defines its case for "combo:". A new load tag is
-// added here too.
+// a block of any of them defines its case for "combo:" ("sismo:" defines a
+// seismic case, which has results and no loads). A new load tag is added here
+// too.
 inline constexpr std::string_view etiquetasDeCarga[] = {
     "puntual:",
     "distribuidaLocalX:",
@@ -79,4 +83,5 @@ inline constexpr std::string_view etiquetasDeCarga[] = {
     "temperatura:",
     "desplazamientoImpuesto:",
     "pesoPropio:",
+    "sismo:",
 };

@@ -12,6 +12,7 @@
 #include "modelo/cargaNudosBarras.h"
 #include "modelo/cargaPandeo.h"
 #include "modelo/cargaSegundoOrden.h"
+#include "modelo/cargaSismo.h"
 #include "modelo/claseLeerArchivo.h"
 #include "modelo/etiquetasParecidas.h"
 #include "modelo/globales.h"
@@ -100,13 +101,16 @@ ModeloLeido funcionLeerArchivo(OpcionesLectura opciones) {
     aplicarCargasTramo(lector, barras, leido.eco.cargas);
     aplicarModelado(lector, nudos, barras, combinaciones, leido.eco.cargas);
     // Every load block is applied (or rejected) by now.
-    revisarCasosDeCombinaciones(lector, combinaciones, leido.eco.cargas, errores);
+    leido.sismo = leerDatosSismicos(lector, errores);
+    revisarCasosSismicos(leido.sismo, leido.eco.cargas, errores);
+    revisarCasosDeCombinaciones(lector, combinaciones, leido.eco.cargas, leido.sismo, errores);
     aplicarCombosABarras(combinaciones, leido.eco.cargas);
     if (noCombos != 0) progreso("transferencia de combos a barra[i] OK");
 
     leido.segundoOrden = leerSegundoOrden(lector);
     leido.modosPandeo = leerPandeo(lector);
     leido.modales = leerDatosModales(lector, nudos);
+    exigirModos(leido.sismo, leido.modales, errores);
     leerAjustesVisor(lector);
     leido.errores = errores.cantidad();
     return leido;

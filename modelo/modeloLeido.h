@@ -9,6 +9,7 @@
 
 #include "modelo/cargaCombos.h"
 #include "modelo/datosModales.h"
+#include "modelo/datosSismicos.h"
 #include "modelo/ecoEntrada.h"
 
 // What the command line asks of the reading beyond the file.
@@ -29,6 +30,7 @@ struct ModeloLeido {
     bool segundoOrden = false;  // "segundoOrden: 1": every combination in second order
     int modosPandeo = 0;        // "pandeo:" n, 0 without buckling factors
     DatosModales modales;       // "modos:" and "masaNudo:"
+    DatosSismicos sismo;        // "espectro:" and "sismo:"
     EcoEntrada eco;             // heading and load blocks, for the report
     OpcionesLectura opciones;   // those it was read with, for the next reading (F5)
 

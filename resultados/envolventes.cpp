@@ -5,6 +5,7 @@
 #include <functional>
 #include <thread>
 
+#include "analisis/combinacionSismica.h"
 #include "analisis/entrega.h"
 #include "analisis/tablasEstructura.h"
 #include "modelo/globales.h"
@@ -38,7 +39,7 @@ void envolverBarras(const ResultadoAnalisis& analisis, std::size_t desde, std::s
         for (int j = 0; j < noCombos; ++j) {
             if (!analisis.conResultados(j)) continue;  // buckled in second order: no rows
             for (std::size_t k = 0; k < esfuerzosEnvolvente.size(); ++k) {
-                const Extremos e = b.getExtremos(j, esfuerzosEnvolvente[k]);
+                const Extremos e = extremosConSismo(b, j, esfuerzosEnvolvente[k], analisis);
                 porBarra[m][k].incluir(e, j);
                 considerarMayor(mayores[static_cast<std::size_t>(j)][k],
                                 mayorDe(e, b.getNoBarraUsuario()));
@@ -91,11 +92,14 @@ std::array<double, 6> delNudo(const Eigen::MatrixXd& tabla, std::size_t k, int j
 
 std::vector<EnvolventeNudo> envolventesNudos(const ResultadoAnalisis& analisis) {
     std::vector<EnvolventeNudo> r(nudo.size());
+    Eigen::MatrixXd conSismo;
+    const Eigen::MatrixXd& U =
+        tablaConSismo(u, analisis, &RespuestaSismica::desplazamientos, conSismo);
     for (std::size_t k = 0; k < nudo.size(); ++k) {
         Envolvente traslacion, giro;
         for (int j = 0; j < noCombos; ++j) {
             if (!analisis.conResultados(j)) continue;  // buckled in second order: no rows
-            const std::array<double, 6> d = delNudo(u, k, j);
+            const std::array<double, 6> d = delNudo(U, k, j);
             traslacion.incluir(std::hypot(d[0], d[1], d[2]), j);
             giro.incluir(std::hypot(d[3], d[4], d[5]), j);
         }
@@ -106,10 +110,13 @@ std::vector<EnvolventeNudo> envolventesNudos(const ResultadoAnalisis& analisis) 
 
 std::vector<std::array<Envolvente, 6>> envolventesReacciones(const ResultadoAnalisis& analisis) {
     std::vector<std::array<Envolvente, 6>> r(nudo.size());
+    Eigen::MatrixXd conSismo;
+    const Eigen::MatrixXd& R =
+        tablaConSismo(reacciones, analisis, &RespuestaSismica::reacciones, conSismo);
     for (std::size_t k = 0; k < nudo.size(); ++k) {
         for (int j = 0; j < noCombos; ++j) {
             if (!analisis.conResultados(j)) continue;  // buckled in second order: no rows
-            const std::array<double, 6> componentes = delNudo(reacciones, k, j);
+            const std::array<double, 6> componentes = delNudo(R, k, j);
             for (std::size_t c = 0; c < 6; ++c) r[k][c].incluir(componentes[c], j);
         }
     }

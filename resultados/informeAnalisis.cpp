@@ -84,8 +84,8 @@ void modosNaturales(std::string& p, const ResultadosModales& r) {
     p += "<h2>Modos naturales</h2>\n<p>Frecuencia (Hz), período (s), factores de participación "
          "y fracciones de masa efectiva según X, Y, Z (respecto de la masa traslacional de los "
          "grados de libertad libres: " +
-         numeroInforme(r.masaLibre(0)) + ", " + numeroInforme(r.masaLibre(1)) + ", " +
-         numeroInforme(r.masaLibre(2)) + ").</p>\n";
+         numeroInforme(r.masaLibre()(0)) + ", " + numeroInforme(r.masaLibre()(1)) + ", " +
+         numeroInforme(r.masaLibre()(2)) + ").</p>\n";
     const EscalasModales escalas = escalasModales(r);
     TablaHtml t(p, "modos", {"modo", "frecuencia", "periodo", "factorX", "factorY", "factorZ",
                              "masaX", "masaY", "masaZ"});

@@ -13,6 +13,7 @@
 #include "resultados/informeHtml.h"
 #include "resultados/residuo.h"
 #include "resultados/resumenModal.h"
+#include "resultados/resumenSismico.h"
 #include "resultados/resumenPandeo.h"
 #include "resultados/resumenResultados.h"
 #include "resultados/tablasEnvolventes.h"
@@ -156,6 +157,7 @@ int salidaSegunAnalisis(const ResultadoAnalisis& analisis) {
     const bool estatica = analisis.resuelto();
     const bool modal = analisis.modos.calculados;
     if (!estatica && (noCombos > 0 || !modal)) return salidaSinSolucion;
+    if (analisis.sismoFallido()) return salidaSinModos;
     if (estatica && combinacionesSinResultados(analisis)) return salidaSinSegundoOrden;
     if (analisis.estatico.pandeo.fallido()) return salidaSinModos;
     if (analisis.modelo.modales.pedidos() && !modal) return salidaSinModos;
@@ -193,5 +195,6 @@ int funcionResultados(const OpcionesResultados& op, const ResultadoAnalisis& ana
     if (cargas) imprimirResumenDeCargas(op, analisis, *cargas);
     if (cargas) imprimirResumenPandeo(analisis);
     if (modal) imprimirResumenModal(analisis);
+    imprimirResumenSismico(analisis);
     return salidaSegunAnalisis(analisis);
 }

@@ -42,6 +42,6 @@ void imprimirResumenModal(const ResultadoAnalisis& analisis) {
     std::cout << "  Suma de las fracciones de masa efectiva: "
               << porEje(sinResiduo(r.fraccionesMasa.colwise().sum().transpose(), fraccion))
               << std::endl;
-    std::cout << "  Masa traslacional de los grados de libertad libres: " << porEje(r.masaLibre)
+    std::cout << "  Masa traslacional de los grados de libertad libres: " << porEje(r.masaLibre())
               << std::endl;
 }

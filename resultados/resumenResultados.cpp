@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "analisis/combinacionSismica.h"
 #include "analisis/entrega.h"
 #include "analisis/segundoOrden.h"
 #include "analisis/tablasEstructura.h"
@@ -50,12 +51,13 @@ std::string textoResultante(const Resultante& r) {
 
 // Node whose translation (desde = 0) or rotation (desde = 3) is the largest,
 // or `nulo` when it is residue of its scale.
-void mayorMovimiento(int j, int desde, const char* nombre, const char* nulo, double escala) {
+void mayorMovimiento(const Eigen::MatrixXd& U, int j, int desde, const char* nombre,
+                     const char* nulo, double escala) {
     double mayor = -1.0;
     size_t nudoMayor = 0;
     for (size_t k = 0; k < nudo.size(); ++k) {
         const double v =
-            u.block(static_cast<Eigen::Index>(6 * k) + desde, j, 3, 1).norm();
+            U.block(static_cast<Eigen::Index>(6 * k) + desde, j, 3, 1).norm();
         if (v > mayor) {
             mayor = v;
             nudoMayor = k;
@@ -83,15 +85,13 @@ void considerar(MayorSolicitacion& e, const Eigen::MatrixXd& diagrama, int barra
 using Mayores = std::array<MayorSolicitacion, 6>;  // indexed like esfuerzosEnvolvente
 
 // Largest |N|, |Vy|, |Vz|, |My|, |Mz| over the same stations as the table.
-Mayores mayoresEnEstaciones(int j, int n) {
+Mayores mayoresEnEstaciones(const ResultadoAnalisis& analisis, int j, int n) {
     Mayores m;
     for (objBarra3d& b : barra) {
         const int numero = b.getNoBarraUsuario();
-        considerar(m[0], b.getSolicitacionAxial(j, n), numero);
-        considerar(m[1], b.getSolicitacionVy(j, n), numero);
-        considerar(m[2], b.getSolicitacionVz(j, n), numero);
-        considerar(m[4], b.getSolicitacionMy(j, n), numero);
-        considerar(m[5], b.getSolicitacionMz(j, n), numero);
+        for (std::size_t k : {0, 1, 2, 4, 5})
+            considerar(m[k], solicitacionesConSismo(b, j, esfuerzosEnvolvente[k], n, analisis),
+                       numero);
     }
     return m;
 }
@@ -175,11 +175,21 @@ std::string tituloCombinacion(const ResultadoAnalisis& analisis, int j) {
     return titulo + " (" + analisis.modelo.textoOrden(j) + ")";
 }
 
-void resumenCombinacion(const ResultadoAnalisis& analisis, int j, const Mayores& mayores,
-                        const EscalasResultados& escalas, bool exactos) {
+// The seismic cases of combination j, "E, E2", or "" for a static one.
+std::string casosSismicos(const ResultadoAnalisis& analisis, int j) {
+    std::string casos;
+    for (const std::string& caso : analisis.modelo.combinaciones[static_cast<std::size_t>(j)].casos)
+        if (analisis.modelo.sismo.casoSismico(caso) >= 0 && casos.find(caso) == std::string::npos)
+            casos += (casos.empty() ? "" : ", ") + caso;
+    return casos;
+}
+
+void resumenCombinacion(const ResultadoAnalisis& analisis, const Eigen::MatrixXd& U, int j,
+                        const Mayores& mayores, const EscalasResultados& escalas, bool exactos) {
     std::cout << tituloCombinacion(analisis, j) << ":" << std::endl;
-    mayorMovimiento(j, 0, "traslación", "Traslación nula en todos los nudos", escalas.traslacion);
-    mayorMovimiento(j, 3, "giro", "Giro nulo en todos los nudos", escalas.giro);
+    mayorMovimiento(U, j, 0, "traslación", "Traslación nula en todos los nudos",
+                    escalas.traslacion);
+    mayorMovimiento(U, j, 3, "giro", "Giro nulo en todos los nudos", escalas.giro);
     const EquilibrioGlobal e =
         equilibrioSinResiduo(j, analisis.modelo.enSegundoOrden(j), escalas);
     std::cout << "  Suma de cargas aplicadas: " << textoResultante(e.cargas) << std::endl;
@@ -194,6 +204,10 @@ void resumenCombinacion(const ResultadoAnalisis& analisis, int j, const Mayores&
                  "un nudo, "
               << g(e.escalaMomento) << ": " << g(relativo(e.residuoFuerza, e.escalaFuerza))
               << ", " << g(relativo(e.residuoMomento, e.escalaMomento)) << ")" << std::endl;
+    const std::string sismicos = casosSismicos(analisis, j);
+    if (!sismicos.empty())
+        std::cout << "  El equilibrio cubre solo la parte estática: los casos sísmicos ("
+                  << sismicos << ") suman magnitudes CQC, sin cargas que equilibrar" << std::endl;
     mayoresSolicitaciones(mayores, j, escalas, exactos);
 }
 
@@ -211,14 +225,24 @@ void imprimirCombinaciones(const ResultadoAnalisis& analisis, MayoresDe mayoresD
         std::cout << "  El modelo no tiene combinaciones de carga." << std::endl;
     }
     const std::vector<CombinacionSegundoOrden>& segundo = analisis.segundoOrden();
+    Eigen::MatrixXd conSismo;
+    const Eigen::MatrixXd& U =
+        tablaConSismo(u, analisis, &RespuestaSismica::desplazamientos, conSismo);
     for (int j = 0; j < noCombos; ++j) {
+        if (analisis.estatico.conResultados(j) && !analisis.conResultados(j)) {
+            std::cout << "Combinación " << analisis.nombreCombinacion(j) << ": nombra casos "
+                      << "sísmicos (" << casosSismicos(analisis, j)
+                      << "), que no se pudieron calcular; sin resultados ni filas en las tablas"
+                      << std::endl;
+            continue;
+        }
         if (!analisis.conResultados(j)) {
             std::cout << "Combinación " << analisis.nombreCombinacion(j) << ": segundo orden, "
                       << textoSegundoOrden(segundo[static_cast<std::size_t>(j)])
                       << "; sin resultados ni filas en las tablas" << std::endl;
             continue;
         }
-        resumenCombinacion(analisis, j, mayoresDe(j), escalas[static_cast<std::size_t>(j)],
+        resumenCombinacion(analisis, U, j, mayoresDe(j), escalas[static_cast<std::size_t>(j)],
                            exactos);
         if (analisis.modelo.enSegundoOrden(j) && static_cast<std::size_t>(j) < segundo.size())
             std::cout << "  Segundo orden: "
@@ -257,7 +281,7 @@ EquilibrioGlobal equilibrioSinResiduo(int j, bool enDeformada, const EscalasResu
 void imprimirResumen(const ResultadoAnalisis& analisis, int estaciones,
                      const std::vector<EscalasResultados>& escalas) {
     imprimirCombinaciones(
-        analisis, [estaciones](int j) { return mayoresEnEstaciones(j, estaciones); }, escalas,
+        analisis, [&](int j) { return mayoresEnEstaciones(analisis, j, estaciones); }, escalas,
         false);
 }
 

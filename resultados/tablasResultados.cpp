@@ -8,6 +8,7 @@
 #include "resultados/escritorCsv.h"
 #include "resultados/nombresResultados.h"
 #include "resultados/residuo.h"
+#include "analisis/combinacionSismica.h"
 #include "analisis/tablasEstructura.h"
 #include "modelo/globales.h"
 
@@ -75,7 +76,7 @@ bool tablaFuerzasExtremos(const ResultadoAnalisis& analisis, const std::string& 
     std::vector<Eigen::MatrixXd> fuerzas;
     fuerzas.reserve(barra.size());
     for (objBarra3d& b : barra) {
-        fuerzas.push_back(b.getFuerzasExtremos());
+        fuerzas.push_back(fuerzasExtremosConSismo(b, analisis));
     }
     EscritorCsv csv(ruta);
     encabezado(csv, analisis, {"barra", "Fx1", "Fy1", "Fz1", "Mx1", "My1", "Mz1", "Fx2", "Fy2",
@@ -104,11 +105,11 @@ bool tablaSolicitaciones(const ResultadoAnalisis& analisis, const std::string& r
         const CeldasCombinacion combo(analisis, j);
         const double fuerza = escalas[j].fuerza, momento = escalas[j].momento;
         for (objBarra3d& b : barra) {
-            const Eigen::MatrixXd N = b.getSolicitacionAxial(j, n);
-            const Eigen::MatrixXd Vy = b.getSolicitacionVy(j, n);
-            const Eigen::MatrixXd My = b.getSolicitacionMy(j, n);
-            const Eigen::MatrixXd Vz = b.getSolicitacionVz(j, n);
-            const Eigen::MatrixXd Mz = b.getSolicitacionMz(j, n);
+            const Eigen::MatrixXd N = solicitacionesConSismo(b, j, Esfuerzo::N, n, analisis);
+            const Eigen::MatrixXd Vy = solicitacionesConSismo(b, j, Esfuerzo::Vy, n, analisis);
+            const Eigen::MatrixXd My = solicitacionesConSismo(b, j, Esfuerzo::My, n, analisis);
+            const Eigen::MatrixXd Vz = solicitacionesConSismo(b, j, Esfuerzo::Vz, n, analisis);
+            const Eigen::MatrixXd Mz = solicitacionesConSismo(b, j, Esfuerzo::Mz, n, analisis);
             for (Eigen::Index e = 0; e < N.cols(); ++e) {
                 combo.escribir(csv);
                 csv.entero(b.getNoBarraUsuario());
@@ -132,11 +133,14 @@ std::string escribirTablas(const std::string& carpeta, const ResultadoAnalisis& 
     const std::filesystem::path dir(carpeta);
     static const char* const desplazamientos[6] = {"Ux", "Uy", "Uz", "Gx", "Gy", "Gz"};
     static const char* const reaccionesNudo[6] = {"Rx", "Ry", "Rz", "Mx", "My", "Mz"};
-    if (!tablaNudos(analisis, (dir / "desplazamientos.csv").string(), desplazamientos, u, false,
-                    escalas, &EscalasResultados::desplazamiento)) {
+    Eigen::MatrixXd conSismo;
+    if (!tablaNudos(analisis, (dir / "desplazamientos.csv").string(), desplazamientos,
+                    tablaConSismo(u, analisis, &RespuestaSismica::desplazamientos, conSismo),
+                    false, escalas, &EscalasResultados::desplazamiento)) {
         return "desplazamientos.csv";
     }
-    if (!tablaNudos(analisis, (dir / "reacciones.csv").string(), reaccionesNudo, reacciones,
+    if (!tablaNudos(analisis, (dir / "reacciones.csv").string(), reaccionesNudo,
+                    tablaConSismo(reacciones, analisis, &RespuestaSismica::reacciones, conSismo),
                     true, escalas, &EscalasResultados::accion)) {
         return "reacciones.csv";
     }

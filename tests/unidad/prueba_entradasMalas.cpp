@@ -27,6 +27,9 @@ const std::string kMarco =
     "puntual: L 10 0 -5 0 0 0  2\n"
     "combo: C1 1.0 L\n";
 
+// Natural modes for the seismic cases.
+const std::string kModos = "modos: 2 9.81 1\n";
+
 struct CasoMalo {
     const char* nombre;
     std::string contenido;
@@ -156,6 +159,29 @@ const std::vector<CasoMalo>& casos() {
         {"PandeoFraccionario", kMarco + "pandeo: 2.5\n", {"pandeo:", "número de modos 2.5"}, 3, 2, true},
         {"PandeoAlFinal", kMarco + "pandeo:", {"pandeo:", "le falta el número de modos"}, 3, 2, true},
         {"PandeoConNumerosDeMas", kMarco + "pandeo: 2 7\n", {"pandeo:", "sobran 1"}, 3, 2, true},
+        // Response spectra: any mistake leaves the earthquake out of its
+        // combinations, so each one is an error and the model is not solved.
+        {"SismoSinModos", kMarco + "espectro: S 0 1 2 1\nsismo: E S 1 0 0 0.05\n",
+         {"sismo:", "no pide modos"}, 3, 2, false, true},
+        {"SismoEspectroDesconocido", kMarco + kModos + "espectro: NCh 0 1 2 1\nsismo: E NCH 1 0 0 0.05\n",
+         {"sismo:", "el caso E", "espectro NCH", "¿quiso decir NCh?"}, 3, 2, false, true},
+        {"EspectroPeriodosNoCrecientes", kMarco + kModos + "espectro: S 0 1 2 1 1.5 1\n",
+         {"espectro:", "el espectro S", "1.5 sigue a 2"}, 3, 2, false, true},
+        {"EspectroAceleracionNegativa", kMarco + kModos + "espectro: S 0 1 2 -1\n",
+         {"espectro:", "aceleración -1"}, 3, 2, false, true},
+        {"EspectroImpar", kMarco + kModos + "espectro: S 0 1 2\n", {"espectro:", "tiene 3 números"}, 3, 2, false, true},
+        {"EspectroRepetido", kMarco + kModos + "espectro: S 0 1\nespectro: S 0 2\n",
+         {"espectro:", "el espectro S está repetido"}, 3, 2, false, true},
+        {"SismoAmortiguamientoImposible", kMarco + kModos + "espectro: S 0 1\nsismo: E S 1 0 0 0\nsismo: F S 0 1 0 1\n",
+         {"sismo:", "el caso E", "ζ = 0 debe", "el caso F", "ζ = 1 debe"}, 3, 2, false, true},
+        {"SismoDireccionNula", kMarco + kModos + "espectro: S 0 1\nsismo: E S 0 0 0 0.05\n",
+         {"sismo:", "dirección (0, 0, 0) es nula"}, 3, 2, false, true},
+        {"SismoIncompleto", kMarco + kModos + "espectro: S 0 1\nsismo: E S 1 0\n",
+         {"sismo:", "necesita 4 números", "tiene 2"}, 3, 2, false, true},
+        {"SismoConCargas", kMarco + kModos + "espectro: S 0 1\nsismo: L S 1 0 0 0.05\n",
+         {"sismo:", "el caso L es sísmico y también tiene cargas (puntual:)"}, 3, 2, false, true},
+        {"SismoRepetido", kMarco + kModos + "espectro: S 0 1\nsismo: E S 1 0 0 0.05\nsismo: E S 0 1 0 0.05\n",
+         {"sismo:", "el caso E está repetido"}, 3, 2, false, true},
         {"MasaNudoNegativa", kMarco + "masaNudo: -5 0 1e-3 -2  2\nmodos: 2 9.81 1\n",
          {"masaNudo:", "m = -5", "Izz = -2"}, 3, 2, true},
         {"MasaNudoEnNudoInexistente", kMarco + "masaNudo: 5 0 0 0  9\n", {"masaNudo:", "9"}, 3, 2, true},

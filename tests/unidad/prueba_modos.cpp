@@ -240,7 +240,7 @@ TEST(MasaSobreColumna, TresOsciladoresDeUnGradoDeLibertad) {
             EXPECT_NEAR(analisisDePrueba().modos.fraccionesMasa(i, d), d == eje[i] ? 1 : 0, 1e-12);
         EXPECT_NEAR(std::abs(analisisDePrueba().modos.factores(i, eje[i])), std::sqrt(m), 1e-9);
     }
-    EXPECT_TRUE(analisisDePrueba().modos.masaLibre.isApprox(Eigen::Vector3d(m, m, m), 1e-12));
+    EXPECT_TRUE(analisisDePrueba().modos.masaLibre().isApprox(Eigen::Vector3d(m, m, m), 1e-12));
 }
 
 // The column above, pinned at its base by releasing both bending rotations
@@ -295,9 +295,9 @@ masaNudo: 5 0 0 0  3 5
         EXPECT_TRUE(suma.isApprox(Eigen::RowVector3d(1, 1, 1), 1e-9)) << suma;
         const Eigen::RowVector3d efectiva =
             analisisDePrueba().modos.factores.array().square().colwise().sum();
-        EXPECT_TRUE(efectiva.transpose().isApprox(analisisDePrueba().modos.masaLibre, 1e-9));
+        EXPECT_TRUE(efectiva.transpose().isApprox(analisisDePrueba().modos.masaLibre(), 1e-9));
         if (tipo == 0) {
-            EXPECT_TRUE(analisisDePrueba().modos.masaLibre.isApprox(
+            EXPECT_TRUE(analisisDePrueba().modos.masaLibre().isApprox(
                 Eigen::Vector3d::Constant(lumped), 1e-12));
         }
         // Lowest first, every one a true eigenvalue.
