@@ -107,6 +107,14 @@ const Eigen::MatrixXd& tablaConSismo(const Eigen::MatrixXd& tabla, const Resulta
     return copia;
 }
 
+double sismoEnGdl(const ResultadoAnalisis& r, int j, Eigen::Index fila,
+                  Eigen::VectorXd RespuestaSismica::*campo) {
+    double v = 0;
+    for (const auto& [s, factor] : parteSismica(r, j))
+        if (fila >= 0 && fila < (s->*campo).size()) v += factor * (s->*campo)(fila);
+    return v;
+}
+
 SismoEnBarra::SismoEnBarra(objBarra3d& b, const ResultadoAnalisis& r, int j) {
     for (const auto& [s, factor] : parteSismica(r, j))
         terminos_.push_back({s, factor, fuerzasModales(b, *s)});

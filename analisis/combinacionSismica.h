@@ -28,6 +28,11 @@ const Eigen::MatrixXd& tablaConSismo(const Eigen::MatrixXd& tabla, const Resulta
                                      Eigen::VectorXd RespuestaSismica::*campo,
                                      Eigen::MatrixXd& copia);
 
+// The seismic part of row fila (DOF fila + 1) of a structure table in
+// combination j: 0 for a static combination.
+double sismoEnGdl(const ResultadoAnalisis& r, int j, Eigen::Index fila,
+                  Eigen::VectorXd RespuestaSismica::*campo);
+
 // The seismic part of one member's results in combination j. The modal end
 // forces come from the member's stiffness and the modal displacements of its
 // nodes (no span inertia), so along the member N, T and the shears are

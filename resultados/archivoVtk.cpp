@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "analisis/combinacionSismica.h"
 #include "analisis/tablasEstructura.h"
 #include "modelo/globales.h"
 #include "resultados/nombresResultados.h"
@@ -126,18 +127,23 @@ void datosDePuntos(EscritorVtk& vtk, const ResultadoAnalisis& analisis,
     vtk.arreglo("Int32", "nudo", {}, [&] {
         for (const objNudo3d& n : nudo) vtk.entero(n.getNoNudoUsuario());
     });
+    Eigen::MatrixXd conSismoU, conSismoR;
+    const Eigen::MatrixXd& U =
+        tablaConSismo(u, analisis, &RespuestaSismica::desplazamientos, conSismoU);
+    const Eigen::MatrixXd& R =
+        tablaConSismo(reacciones, analisis, &RespuestaSismica::reacciones, conSismoR);
     for (int j = 0; j < noCombos; ++j) {
         if (!analisis.conResultados(j)) continue;  // buckled in second order: no rows
         const std::string c = " " + analisis.nombreCombinacion(j);
         const EscalasResultados& e = escalas[static_cast<std::size_t>(j)];
         vtk.arreglo("Float64", "desplazamiento" + c, {"Ux", "Uy", "Uz"},
-                    [&] { tripleteNudos(vtk, u, j, 0, false, e.traslacion); });
+                    [&] { tripleteNudos(vtk, U, j, 0, false, e.traslacion); });
         vtk.arreglo("Float64", "giro" + c, {"Gx", "Gy", "Gz"},
-                    [&] { tripleteNudos(vtk, u, j, 3, false, e.giro); });
+                    [&] { tripleteNudos(vtk, U, j, 3, false, e.giro); });
         vtk.arreglo("Float64", "reaccion" + c, {"Rx", "Ry", "Rz"},
-                    [&] { tripleteNudos(vtk, reacciones, j, 0, true, e.fuerza); });
+                    [&] { tripleteNudos(vtk, R, j, 0, true, e.fuerza); });
         vtk.arreglo("Float64", "momentoReaccion" + c, {"Mx", "My", "Mz"},
-                    [&] { tripleteNudos(vtk, reacciones, j, 3, true, e.momento); });
+                    [&] { tripleteNudos(vtk, R, j, 3, true, e.momento); });
     }
     formasDePandeo(vtk, analisis);
     vtk.linea("      </PointData>");
@@ -174,7 +180,7 @@ void datosDeCeldas(EscritorVtk& vtk, const ResultadoAnalisis& analisis,
     // Taken once: each request returns the member's whole table.
     std::vector<Eigen::MatrixXd> fuerzas;
     fuerzas.reserve(barra.size());
-    for (objBarra3d& b : barra) fuerzas.push_back(b.getFuerzasExtremos());
+    for (objBarra3d& b : barra) fuerzas.push_back(fuerzasExtremosConSismo(b, analisis));
     for (int j = 0; j < noCombos; ++j) {
         if (!analisis.conResultados(j)) continue;  // buckled in second order: no rows
         const EscalasResultados& e = escalas[static_cast<std::size_t>(j)];

@@ -7,6 +7,7 @@
 
 #include <Eigen/Dense>
 
+#include "analisis/combinacionSismica.h"
 #include "modelo/globales.h"
 #include "resultados/nombresResultados.h"
 #include "resultados/paginaHtml.h"
@@ -134,8 +135,8 @@ std::string svgModelo() {
     return lienzo.svg("Modelo en vista isométrica");
 }
 
-std::string svgMomento(int combo, Esfuerzo e, int barraGobierna, double xGobierna,
-                       double valorGobierna) {
+std::string svgMomento(const ResultadoAnalisis& analisis, int combo, Esfuerzo e,
+                       int barraGobierna, double xGobierna, double valorGobierna) {
     const double tamano = tamanoDibujo();
     Lienzo lienzo(tamano);
     const int estaciones = 21;
@@ -152,9 +153,11 @@ std::string svgMomento(int combo, Esfuerzo e, int barraGobierna, double xGobiern
             return inicio(b) + x * ex - escala * m * eje;
         };
         std::vector<Eigen::Vector3d> contorno{inicio(b)};
+        const SismoEnBarra sismo(b, analisis, combo);
         for (int i = 0; i < estaciones; ++i) {
             const double x = L * i / (estaciones - 1);
-            contorno.push_back(ordenada(x, b.getSolicitacion(combo, e, x)));
+            const double m = b.getSolicitacion(combo, e, x);
+            contorno.push_back(ordenada(x, sismo.vacio() ? m : m + sismo.solicitacion(e, x)));
         }
         contorno.push_back(fin(b));
         lienzo.poligono(contorno, "#1f5fa8");

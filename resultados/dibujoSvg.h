@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analisis/resultadoAnalisis.h"
 #include "elementos/esfuerzos.h"
 
 // Members coloured by section (the colours of coloresSecciones, in order of
@@ -17,5 +18,6 @@ std::vector<std::pair<std::string, std::string>> coloresSecciones();
 // member, drawn along the member's local axis of its plane (y for My, z for
 // Mz) on the side opposite to its sign, as the viewer draws it; the largest
 // value of the picture is labelled with the member, position and value given.
-std::string svgMomento(int combo, Esfuerzo e, int barraGobierna, double xGobierna,
-                       double valorGobierna);
+// A seismic part of the combination is added, as in the tables.
+std::string svgMomento(const ResultadoAnalisis& analisis, int combo, Esfuerzo e,
+                       int barraGobierna, double xGobierna, double valorGobierna);

@@ -106,6 +106,35 @@ void modosNaturales(std::string& p, const ResultadosModales& r) {
          numeroInforme(anularResiduo(suma(2), escalas.fraccion)) + ".</p>\n";
 }
 
+void espectroDeRespuesta(std::string& p, const ResultadoAnalisis& analisis) {
+    if (!analisis.sismo.calculados()) return;
+    const DatosSismicos& datos = analisis.modelo.sismo;
+    p += "<h2>Sismo: espectro de respuesta</h2>\n<p>Cada caso sísmico combina por CQC (Der "
+         "Kiureghian, con el amortiguamiento del caso en todos los modos) las respuestas "
+         "máximas de los " +
+         std::to_string(analisis.modos.noModos()) +
+         " modos naturales a su espectro. Sus resultados son magnitudes, nunca negativas; una "
+         "combinación los suma, por su factor, a los de sus casos estáticos. Las fuerzas de "
+         "cada modo salen de la rigidez (sin inercia a lo largo de las barras).</p>\n";
+    TablaHtml t(p, "casosSismicos", {"caso", "espectro", "dX", "dY", "dZ", "ζ",
+                                     "masa en la dirección (%)", "cortante basal"});
+    for (std::size_t k = 0; k < datos.casos.size(); ++k) {
+        const CasoSismico& c = datos.casos[k];
+        const RespuestaSismica& r = analisis.sismo.casos[k];
+        t.fila({textoXml(c.caso),
+                textoXml(datos.espectros[static_cast<std::size_t>(c.espectro)].nombre),
+                numeroInforme(c.direccion.x()), numeroInforme(c.direccion.y()),
+                numeroInforme(c.direccion.z()), numeroInforme(c.amortiguamiento),
+                numeroInforme(100 * r.fraccionMasa), numeroInforme(r.cortanteBasal)});
+    }
+    t.cerrar();
+    TablaHtml e(p, "espectros", {"espectro", "periodo", "aceleración"});
+    for (const Espectro& s : datos.espectros)
+        for (std::size_t i = 0; i < s.periodos.size(); ++i)
+            e.fila({textoXml(s.nombre), numeroInforme(s.periodos[i]),
+                    numeroInforme(s.aceleraciones[i])});
+}
+
 namespace {
 
 // The user number of the node whose translation in the shape is largest.

@@ -22,6 +22,11 @@ void resultadosSegundoOrden(std::string& pagina, const ResultadoAnalisis& analis
 // fractions, as in modos.csv, and their sums.
 void modosNaturales(std::string& pagina, const ResultadosModales& modos);
 
+// Response spectra: each seismic case with its spectrum, direction and
+// damping, the share of the mass along its direction that the modes capture
+// and its base shear, and the spectra's points.
+void espectroDeRespuesta(std::string& pagina, const ResultadoAnalisis& analisis);
+
 // Linear buckling: each combination's critical factors with the node where
 // each mode's shape is largest, the note of the usual criterion for second
 // order, and the compressed members' effective lengths, as in the three

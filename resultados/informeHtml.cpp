@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 
+#include "analisis/combinacionSismica.h"
 #include "analisis/tablasEstructura.h"
 #include "modelo/globales.h"
 #include "resultados/dibujoSvg.h"
@@ -107,7 +108,7 @@ void figuras(std::string& p, const ResultadoAnalisis& analisis, const Envolvente
         return;
     }
     const std::string nombre = nombreEsfuerzo(g.esfuerzo);
-    p += "<figure>" + svgMomento(g.valor.combo, g.esfuerzo, g.barra, g.valor.x, g.valor.valor) +
+    p += "<figure>" + svgMomento(analisis, g.valor.combo, g.esfuerzo, g.barra, g.valor.x, g.valor.valor) +
          "<figcaption>Diagrama de " + nombre + " de la combinación " +
          textoXml(analisis.nombreCombinacion(g.valor.combo)) +
          ", la que da el mayor momento del modelo: " + numeroInforme(g.valor.valor) +
@@ -212,7 +213,11 @@ void equilibrio(std::string& p, const ResultadoAnalisis& analisis, const Escalas
         p += ", con los nudos en su posición deformada en las combinaciones de segundo orden";
     p += ". El residuo de fuerza se mide respecto de la mayor fuerza aplicada en un nudo; el de "
          "momento, respecto de esa fuerza por la mayor distancia de un nudo al origen más el "
-         "mayor momento aplicado en un nudo.</p>\n";
+         "mayor momento aplicado en un nudo.";
+    if (conParteSismica(analisis))
+        p += " En una combinación con casos sísmicos cubre solo su parte estática: los casos "
+             "sísmicos suman magnitudes CQC, sin cargas que equilibrar.";
+    p += "</p>\n";
     TablaHtml t(p, "equilibrio",
                 {"combinación", "suma de", "Fx", "Fy", "Fz", "Mx", "My", "Mz", "residuo fuerza",
                  "residuo momento", "relativo fuerza", "relativo momento"});
@@ -322,6 +327,7 @@ bool escribirInforme(const std::string& ruta, const ResultadoAnalisis& analisis,
     resultadosSegundoOrden(p, analisis);
     envolventes(p, analisis, e, escalas);
     modosNaturales(p, analisis.modos);
+    espectroDeRespuesta(p, analisis);
     pandeoLineal(p, analisis, escalas);
     p += "</body></html>\n";
     std::ofstream archivo(ruta, std::ios::binary);

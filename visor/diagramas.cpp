@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "analisis/combinacionSismica.h"
 #include "modelo/globales.h"
+#include "visor/analisisMostrado.h"
 #include "visor/dibujoComun.h"
 #include "visor/elementosPlot.h"
 #include "visor/estadoVisor.h"
@@ -18,7 +20,7 @@ namespace {
 const int kEstaciones = 21;
 
 struct Diagrama {
-    Eigen::MatrixXd (*estaciones)(objBarra3d&, int j);  // 2 x n: x, value
+    Esfuerzo esfuerzo;
     double (*xCortanteNulo)(objBarra3d&, int j);        // null for N
     double (*momentoEnX0)(objBarra3d&, int j);          // null for N and shears
     int eje;       // local axis of the offset: 1 = y, 2 = z
@@ -33,23 +35,23 @@ const Color kAzul{0, 0.2, 0.7}, kAzulClaro{0.4, 0.4, 0.9};
 const Color kOcreOscuro{0.4, 0.4, 0}, kOcre{0.5, 0.5, 0};
 const Color kPardo{0.5, 0.1, 0}, kRojizo{0.7, 0.2, 0};
 
-const Diagrama kAxial{[](objBarra3d& b, int j) { return b.getSolicitacionAxial(j, kEstaciones); },
+const Diagrama kAxial{Esfuerzo::N,
                       nullptr, nullptr, 1, +1, kAzul, kAzul, kAzulClaro};
-const Diagrama kCortanteY{[](objBarra3d& b, int j) { return b.getSolicitacionVy(j, kEstaciones); },
+const Diagrama kCortanteY{Esfuerzo::Vy,
                           [](objBarra3d& b, int j) { return b.getXVYcero(j); }, nullptr, 1, +1,
                           kOcreOscuro, kOcre, kOcre};
-const Diagrama kMomentoY{[](objBarra3d& b, int j) { return b.getSolicitacionMy(j, kEstaciones); },
+const Diagrama kMomentoY{Esfuerzo::My,
                          [](objBarra3d& b, int j) { return b.getXVYcero(j); },
                          [](objBarra3d& b, int j) { return b.getMymax(j); }, 1, -1, kPardo,
                          kRojizo, kOcre};
-const Diagrama kCortanteZ{[](objBarra3d& b, int j) { return b.getSolicitacionVz(j, kEstaciones); },
+const Diagrama kCortanteZ{Esfuerzo::Vz,
                           [](objBarra3d& b, int j) { return b.getXVZcero(j); }, nullptr, 2, +1,
                           kOcreOscuro, kOcre, kOcre};
 // The torque, like N, is drawn along local y on the side of positive values.
 const Color kMorado{0.5, 0.1, 0.6}, kMoradoClaro{0.7, 0.3, 0.8}, kLila{0.8, 0.6, 0.9};
-const Diagrama kTorsion{[](objBarra3d& b, int j) { return b.getSolicitacionT(j, kEstaciones); },
+const Diagrama kTorsion{Esfuerzo::T,
                         nullptr, nullptr, 1, +1, kMorado, kMoradoClaro, kLila};
-const Diagrama kMomentoZ{[](objBarra3d& b, int j) { return b.getSolicitacionMz(j, kEstaciones); },
+const Diagrama kMomentoZ{Esfuerzo::Mz,
                          [](objBarra3d& b, int j) { return b.getXVZcero(j); },
                          [](objBarra3d& b, int j) { return b.getMzmax(j); }, 2, -1, kPardo,
                          kRojizo, kOcre};
@@ -66,6 +68,8 @@ void vertice(Trazo& t, const Eigen::Vector3d& p) { t.vertice(p.x(), p.y(), p.z()
 // Shears get "x0= " a fifth of the text height off the axis on the positive
 // side, whatever their sign; moments get the moment at x0 on their polyline.
 // Either is written in the member's local x-y plane.
+// A combination with a seismic part has no such point of its own: its values
+// are written at the ends only.
 void rotuloCentral(const Diagrama& d, objBarra3d& b, int j, double s) {
     const double x0 = d.xCortanteNulo(b, j);
     if (x0 == -1) return;
@@ -82,7 +86,8 @@ void rotuloCentral(const Diagrama& d, objBarra3d& b, int j, double s) {
 }
 
 void diagramaDeBarra(const Diagrama& d, objBarra3d& b, int j, double s) {
-    const Eigen::MatrixXd t = d.estaciones(b, j);
+    const ResultadoAnalisis& analisis = analisisMostrado();
+    const Eigen::MatrixXd t = solicitacionesConSismo(b, j, d.esfuerzo, kEstaciones, analisis);
     const Eigen::Index n = t.cols();
     if (n == 0) return;
     MatrizGuardada m;
@@ -111,7 +116,7 @@ void diagramaDeBarra(const Diagrama& d, objBarra3d& b, int j, double s) {
     const Eigen::Vector3d a = D(0), z = D(n - 1);
     drawNumFloat(a.x(), a.y(), a.z(), t(1, 0), precision, escalaTexto, 1);
     drawNumFloat(z.x(), z.y(), z.z(), t(1, n - 1), precision, escalaTexto, 3);
-    if (d.xCortanteNulo) rotuloCentral(d, b, j, s);
+    if (d.xCortanteNulo && parteSismica(analisis, j).empty()) rotuloCentral(d, b, j, s);
 }
 
 void plotDiagrama(const Diagrama& d, int j, double s) {

@@ -149,10 +149,12 @@ void avisosArriba(int ancho, int alto) {
 }
 
 // What follows a combination's name in the list: the order it was solved in
-// when the model mixes orders, and whether it was left without results.
+// when the model mixes orders, a seismic part (whose magnitudes have no
+// deformed shape to draw), and whether it was left without results.
 std::string marcaDeCombo(int j) {
     const ResultadoAnalisis& a = analisisMostrado();
     std::string marca = a.modelo.ordenesMezclados() ? a.modelo.textoOrden(j) : "";
+    if (a.conCasoSismico(j)) marca += marca.empty() ? "sismo" : ", sismo";
     if (!a.conResultados(j)) marca += marca.empty() ? "sin resultados" : ", sin resultados";
     return marca.empty() ? "" : " (" + marca + ")";
 }

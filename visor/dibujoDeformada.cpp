@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "analisis/combinacionSismica.h"
 #include "modelo/globales.h"
+#include "visor/analisisMostrado.h"
 #include "resultados/residuo.h"
 #include "visor/dibujoComun.h"
 #include "visor/elementosPlot.h"
@@ -94,7 +96,11 @@ void barraDeformada(const objBarra3d& b, int j, double s) {
 
 }  // namespace
 
+// A combination with a seismic part has displacements that are magnitudes of
+// a peak response, with no deformed shape of their own: none is drawn (the
+// combination list says why).
 void plotDeformada(int j, double s) {
+    if (!parteSismica(analisisMostrado(), j).empty()) return;
     const Referencia ref = referencia(j);
     for (int i = 0; i < noNudos; ++i)
         if (nudoVisible(i)) nudoDesplazado(nudo[i], j, s, ref);

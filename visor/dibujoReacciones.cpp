@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "analisis/combinacionSismica.h"
 #include "modelo/globales.h"
+#include "visor/analisisMostrado.h"
 #include "visor/dibujoComun.h"
 #include "visor/elementosPlot.h"
 #include "visor/estadoVisor.h"
@@ -45,7 +47,9 @@ std::vector<int> componentesConReaccion(const objNudo3d& n) {
     return k;
 }
 
-void reaccionesDeNudo(const objNudo3d& n, int j) {
+// Node i (internal index) in combination j, with the combination's seismic part.
+void reaccionesDeNudo(int i, int j) {
+    const objNudo3d& n = nudo[static_cast<std::size_t>(i)];
     static const char* const kRotulos[6] = {"Rx: ", "Ry: ", "Rz: ", "Mx: ", "My: ", "Mz: "};
     const std::vector<int> componentes = componentesConReaccion(n);
     if (componentes.empty()) return;
@@ -57,7 +61,10 @@ void reaccionesDeNudo(const objNudo3d& n, int j) {
     const RenglonDeRotulos bloque(renglonDeCombo(static_cast<int>(componentes.size())));
     double y = 0;
     for (int k : componentes) {
-        const std::string texto = kRotulos[k] + textoFijo(reaccion(n, k, j), precision);
+        const double valor =
+            reaccion(n, k, j) + sismoEnGdl(analisisMostrado(), j, 6 * i + k,
+                                           &RespuestaSismica::reacciones);
+        const std::string texto = kRotulos[k] + textoFijo(valor, precision);
         drawTextoEscalado(r, y, 0, texto.c_str(), e, 1);
         y -= e;
     }
@@ -67,5 +74,5 @@ void reaccionesDeNudo(const objNudo3d& n, int j) {
 
 // Reactions are shown for every node, also those hidden by isolation.
 void plotReacciones(int j) {
-    for (int i = 0; i < noNudos; ++i) reaccionesDeNudo(nudo[i], j);
+    for (int i = 0; i < noNudos; ++i) reaccionesDeNudo(i, j);
 }

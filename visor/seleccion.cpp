@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "analisis/combinacionSismica.h"
 #include "modelo/globales.h"
 #include "visor/analisisMostrado.h"
 #include "visor/combos.h"
@@ -66,7 +67,7 @@ std::string describirBarra(int i) {
                     "  L=" + textoFijo(b.getLongitud(), std::max(precision, 2));
     const int j = primerComboDibujado();
     if (j < 0) return t + "\nActive un combo para ver sus fuerzas en los extremos.";
-    const Eigen::MatrixXd f = b.getFuerzasExtremos();
+    const Eigen::MatrixXd f = fuerzasExtremosConSismo(b, analisisMostrado());
     if (j >= f.cols() || f.rows() < 12) return t;
     return t + "\nCombo " + analisisMostrado().nombreCombinacion(j) + ", ejes locales:\n" +
            fuerzas("inicio:", f, 0, j) + "\n" + fuerzas("final: ", f, 6, j);
