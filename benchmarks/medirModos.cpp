@@ -1,8 +1,9 @@
-// Times the static solve and the modal analysis of one model, as the program
-// runs them, and the peak memory:
+// Times the static solve, the modal analysis and the seismic cases of one
+// model, as the program runs them, and the peak memory:
 //   medirModos MODELO.txt
-// The model must ask for modes ("modos:"). Prints on standard error, one
-// "name value" per line, and the frequencies found.
+// The model must ask for modes ("modos:"); its "sismo:" cases, if any, are
+// timed as "sismo". Prints on standard error, one "name value" per line, and
+// the frequencies found.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <iostream>
 
 #include "analisis/analisisModal.h"
+#include "analisis/analisisSismico.h"
 #include "analisis/funcionSolve.h"
 #include "modelo/funcionLeerArchivo.h"
 #include "modelo/globales.h"
@@ -44,11 +46,14 @@ int main(int argc, char** argv) {
     const double estatica = segundosDesde(t);
     const ResultadosModales modos = funcionModal(modelo.modales);
     const double modal = segundosDesde(t);
+    const ResultadosSismicos sismo = calcularSismo(modelo.sismo, modos);
+    const double sismico = segundosDesde(t);
 
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     std::cerr << "nudos " << noNudos << "\nbarras " << noBarras << "\nlectura " << lectura
-              << "\nestatica " << estatica << "\nmodal " << modal << "\nmodos "
+              << "\nestatica " << estatica << "\nmodal " << modal << "\nsismo " << sismico
+              << "\ncasosSismicos " << sismo.casos.size() << "\nmodos "
               << modos.noModos() << "\nmemoriaPicoMB " << uso.ru_maxrss / 1024.0
               << "\nfrecuencias";
     for (int k = 0; k < modos.noModos(); ++k)
