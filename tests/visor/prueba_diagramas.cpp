@@ -1,13 +1,18 @@
 // The five internal-force diagrams on a fixed-fixed beam whose closed-form
-// results are known, and their switches, isolation and scale.
+// results are known, and their switches, isolation and scale; a seismic
+// combination's diagram.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
+#include "analisis/analisisSismico.h"
 #include "modelo/globales.h"
+#include "../unidad/cargarModelo.h"
 #include "prueba_dibujoComun.h"
 #include "visor/elementosPlot.h"
 #include "visor/estadoVisor.h"
@@ -205,4 +210,37 @@ TEST_F(Diagramas, DosCombinacionesSeSuperponenEnLosMismosColores) {
     bool doble = false;
     for (const SegmentoCapturado& t : contorno) doble |= (t.a - V(5, 0, 5)).norm() < 1e-3;
     EXPECT_TRUE(doble);
+}
+
+// A mass m on a massless cantilever column of height L along Z, and the
+// earthquake along X as combination E: the base moment is m Sa L (Sa at the
+// column's period), zero at the top, whatever the static part.
+TEST(DiagramaSismico, LaCombinacionSismicaDibujaSuMagnitudYNoTieneDeformada) {
+    const double L = 4, m = 10, k = 3 * 2e8 * 3e-5 / (L * L * L);
+    const double T = 2 * std::acos(-1.0) * std::sqrt(m / k);
+    const double Sa = 4 - 1.5 * (T - 1);  // the spectrum's line from 1 s to 3 s
+    cargarYResolver(
+        "nudos: 1 0 0 0  2 0 0 4\nbarras: 1 1 2\napoyo: 1 1 1 1 1 1  1\n"
+        "seccionGenerica: C 0.01 2e-5 3e-5 4e-5 2e8 0.3 0  1\nmasaNudo: 10 0 0 0  2\n"
+        "modos: 3 9.81 1\nespectro: S1  0 2  0.5 4  1 4  3 1\nsismo: E S1  1 0 0  0.05\n"
+        "puntual: W 0 0 -1 0 0 0  2\ncombo: W 1 W\ncombo: E 1 E\n");
+    calcularModosCargados();
+    ResultadoAnalisis& a = analisisDePrueba();
+    a.sismo = calcularSismo(a.modelo.sismo, a.modos);
+    mostrarAnalisis(a);
+    ASSERT_TRUE(a.sismo.calculados());
+    flags[verValores] = 0;
+    flags[verOrdenadas] = 0;
+    const Captura c = capturar([&] { plotMomentoY(1, s); }, 100);
+    ASSERT_EQ(c.segmentos.size(), 20u);
+    double mayor = 0, enLaCima = 1e300;
+    for (const SegmentoCapturado& t : c.segmentos)
+        for (const V& p : {t.a, t.b}) {
+            mayor = std::max(mayor, std::hypot(p.x(), p.y()));
+            if (std::abs(p.z() - L) < 1e-4) enLaCima = std::min(enLaCima, std::hypot(p.x(), p.y()));
+        }
+    EXPECT_NEAR(mayor, s * m * Sa * L, 1e-6);
+    EXPECT_NEAR(enLaCima, 0, 1e-6);
+    EXPECT_TRUE(capturar([&] { plotDeformada(1, 1.0); }, 100).segmentos.empty());
+    EXPECT_FALSE(capturar([&] { plotDeformada(0, 1.0); }, 100).segmentos.empty());
 }
