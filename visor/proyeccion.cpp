@@ -17,6 +17,12 @@ double tangenteMitadCampo() { return std::tan(campoVisionGrados / 2 * PI / 180);
 
 bool ortografica() { return proyeccionCamara() == Proyeccion::ortografica; }
 
+// Half the height the view spans at a distance in front of the eye; in the
+// orthographic projection, at every distance what it spans at the centre's.
+double mitadAlturaVista(double profundidad) {
+    return (ortografica() ? distCamObj : profundidad) * tangenteMitadCampo();
+}
+
 }  // namespace
 
 int anchoVentana() { return ancho; }
@@ -35,8 +41,7 @@ VistaDeCamara::VistaDeCamara()
       distancia_(distCamObj),
       atras_(planosDeRecorte(distCamObj, diagonal).lejos) {}
 
-// mitad: half the height the view spans at the point's depth; in the orthographic
-// projection, at every depth what it spans at the centre's.
+// mitad as mitadAlturaVista gives it, from the values kept for many points.
 PuntoPantalla VistaDeCamara::aPantalla(const Eigen::Vector3d& p) const {
     const Eigen::Vector3d q = p - ojo_;
     const double z = q.dot(adelante_);
@@ -50,7 +55,7 @@ PuntoPantalla VistaDeCamara::aPantalla(const Eigen::Vector3d& p) const {
 PuntoPantalla aPantalla(const Eigen::Vector3d& p) { return VistaDeCamara().aPantalla(p); }
 
 double unidadesPorPixel(double profundidad) {
-    return 2 * (ortografica() ? distCamObj : profundidad) * tangenteMitadCampo() / alto;
+    return 2 * mitadAlturaVista(profundidad) / alto;
 }
 
 PlanosRecorte planosDeRecorte(double distancia, double diagonal) {
@@ -78,7 +83,7 @@ void aplicarProyeccion() {
     glLoadIdentity();
     if (ortografica()) {
         // The box the perspective's field of view cuts at the centre's distance.
-        const double mitad = distCamObj * tangenteMitadCampo();
+        const double mitad = mitadAlturaVista(distCamObj);
         glOrtho(-mitad * aspecto, mitad * aspecto, -mitad, mitad, -p.lejos, p.lejos);
     } else {
         gluPerspective(campoVisionGrados, aspecto, p.cerca, p.lejos);
