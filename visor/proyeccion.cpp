@@ -54,9 +54,7 @@ PuntoPantalla VistaDeCamara::aPantalla(const Eigen::Vector3d& p) const {
 
 PuntoPantalla aPantalla(const Eigen::Vector3d& p) { return VistaDeCamara().aPantalla(p); }
 
-double unidadesPorPixel(double profundidad) {
-    return 2 * mitadAlturaVista(profundidad) / alto;
-}
+double unidadesPorPixel(double profundidad) { return 2 * mitadAlturaVista(profundidad) / alto; }
 
 PlanosRecorte planosDeRecorte(double distancia, double diagonal) {
     // Everything drawn lies within about a diagonal of the centre; four times the
