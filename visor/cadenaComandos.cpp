@@ -4,12 +4,16 @@
 #include <vector>
 
 #include "visor/aislamiento.h"
+#include "visor/camara.h"
 #include "visor/captura.h"
 #include "visor/combos.h"
 #include "visor/comandoModo.h"
 #include "visor/consolaComandos.h"
 #include "visor/encuadre.h"
 #include "visor/estadoVisor.h"
+#include "visor/nombresTecleados.h"
+
+const std::string comandosDeSalida[2] = {"salir", "exit"};
 
 namespace {
 
@@ -57,7 +61,27 @@ const ComandoDeVista vistas[] = {
     {"vistaIso", [] { ponerVista(Vista::isometrica); }},
 };
 
+struct ComandoDeProyeccion {
+    const char* comando;
+    Proyeccion proyeccion;
+    const char* respuesta;
+};
+
+// The projection of any view. The replies say what the README says: an orbit
+// keeps the projection, as the standard views leave it.
+const ComandoDeProyeccion proyecciones[] = {
+    {"orto", Proyeccion::ortografica,
+     "Proyección ortográfica (se mantiene al girar; perspectiva la quita). Ingrese Comando:"},
+    {"perspectiva", Proyeccion::perspectiva,
+     "Proyección en perspectiva (orto y las vistas de planta, frente y lateral la quitan). "
+     "Ingrese Comando:"},
+};
+
 const std::string prefijoCaptura = "captura";
+const std::string comandoNoTags = "noTags";
+const std::string comandoCombo = "combo";
+const std::string comandoAislar = "aislar";
+const std::string comandoNoAislar = "noAislar";
 
 std::string desconocido;
 
@@ -85,7 +109,7 @@ bool comandosDeInterruptor() {
             hecho = true;
         }
     }
-    if (comando == "noTags") {
+    if (comando == comandoNoTags) {
         flags[verNumerosNudos] = flags[verNumerosBarras] = flags[verSecciones] = 0;
         dialogo = dialogoComando;
         hecho = true;
@@ -103,6 +127,13 @@ bool comandosDeVentana() {
             return true;
         }
     }
+    for (const ComandoDeProyeccion& p : proyecciones) {
+        if (comando == p.comando) {
+            ponerProyeccion(p.proyeccion);
+            dialogo = p.respuesta;
+            return true;
+        }
+    }
     if (comando.rfind(prefijoCaptura, 0) != 0) return false;
     const std::string resto = comando.substr(prefijoCaptura.size());
     if (!resto.empty() && resto[0] != ' ') return false;  // another word, such as "capturas"
@@ -117,15 +148,46 @@ bool comandosDeVentana() {
     return true;
 }
 
-// Turns the named combination over. Combinations past the switch table cannot be
-// shown, and the reply says so.
+// What ends a reply before the prompt: ". ", or "; ¿quiso decir NAME? " when a
+// name is suggested.
+std::string conSugerencia(const std::string& nombre) {
+    return nombre.empty() ? ". " : "; ¿quiso decir " + nombre + "? ";
+}
+
+// The name an unknown line most likely misspells: a command, or "combo NAME"
+// when a combination's name is the nearest; empty when none is near.
+std::string comandoSugerido(const std::string& linea) {
+    std::vector<std::string> nombres = nombresDeComandos();
+    const std::size_t comandos = nombres.size();
+    const std::vector<std::string> combos = nombresDeCombos();
+    nombres.insert(nombres.end(), combos.begin(), combos.end());
+    const int i = nombreSugerido(linea, nombres);
+    if (i < 0) return "";
+    const std::size_t k = static_cast<std::size_t>(i);
+    return k < comandos ? nombres[k] : comandoCombo + " " + nombres[k];
+}
+
+// Turns the named combination over: the one written exactly so, otherwise the
+// one written so but for letter case. Names that differ only in letter case are
+// not guessed between, and combinations past the switch table cannot be shown;
+// the reply says so.
 void conmutarComboPorNombre() {
-    numeroComboCoincidente = buscarCombo(comando);
-    if (numeroComboCoincidente == -1) {
-        dialogo = "el combo no existe. Ingrese Comando:";
+    const std::vector<std::string> nombres = nombresDeCombos();
+    const NombreHallado hallado = hallarNombre(comando, nombres);
+    numeroComboCoincidente = hallado.indice;
+    if (!hallado.dudosos.empty()) {
+        dialogo = "Hay combos que solo difieren en mayúsculas (" +
+                  listaDeNombres(hallado.dudosos, hallado.dudosos.size()) +
+                  "): escriba combo y el nombre tal cual. " + dialogoComando;
+    } else if (numeroComboCoincidente == -1) {
+        const int cercano = nombreSugerido(comando, nombres);
+        dialogo = "el combo no existe" +
+                  conSugerencia(cercano < 0 ? "" : nombres[static_cast<std::size_t>(cercano)]) +
+                  dialogoComando;
     } else if (numeroComboCoincidente >= maxCombosVisor) {
         dialogo = "El visor solo muestra los primeros " + std::to_string(maxCombosVisor) +
-                  " combos; " + comando + " no se puede activar. Ingrese Comando:";
+                  " combos; " + nombres[static_cast<std::size_t>(numeroComboCoincidente)] +
+                  " no se puede activar. Ingrese Comando:";
     } else {
         flags[primerCombo + numeroComboCoincidente] += 1;
         dialogo = "Combo Activado/Desactivado, OK. Ingrese Comando:";
@@ -147,12 +209,12 @@ void ejecutarCadenaComandos() {
         conmutarComboPorNombre();
         conocido = true;
     }
-    if (comando == "combo") {
+    if (comando == comandoCombo) {
         dialogo = dialogoCombo;
         conocido = true;
     }
     conocido = ejecutarComandoModo() || conocido;
-    if (comando == "noAislar") {
+    if (comando == comandoNoAislar) {
         dialogo = dialogoComando;
         mostrarTodo();
         conocido = true;
@@ -161,14 +223,43 @@ void ejecutarCadenaComandos() {
         dialogo = aislarBarras(comando);
         conocido = true;
     }
-    if (comando == "aislar") {
+    if (comando == comandoAislar) {
         dialogo = dialogoAislar;
         conocido = true;
     }
     // An empty line is no command: it only clears the last unknown-command reply.
     desconocido = conocido || comando.empty()
                       ? std::string()
-                      : "Comando desconocido: " + comando + ". " + dialogoComando;
+                      : "Comando desconocido: " + comando +
+                            conSugerencia(comandoSugerido(comando)) + dialogoComando;
+}
+
+const std::vector<std::string>& nombresDeComandos() {
+    static const std::vector<std::string> nombres = [] {
+        std::vector<std::string> n;
+        for (const ComandoDeInterruptor& s : interruptores) n.push_back(s.comando);
+        n.push_back(comandoNoTags);
+        for (const ComandoDeVista& v : vistas) n.push_back(v.comando);
+        for (const ComandoDeProyeccion& p : proyecciones) n.push_back(p.comando);
+        n.insert(n.end(), {prefijoCaptura, comandoCombo, comandoPlotModo, comandoPlotPandeo,
+                           comandoAislar, comandoNoAislar});
+        n.insert(n.end(), std::begin(comandosDeSalida), std::end(comandosDeSalida));
+        return n;
+    }();
+    return nombres;
+}
+
+std::string lineaComoComando(const std::string& linea) {
+    if (dialogo == dialogoCombo) {
+        const NombreHallado combo = hallarNombre(linea, nombresDeCombos());
+        if (combo.indice >= 0 || !combo.dudosos.empty()) return linea;
+    }
+    const std::size_t espacio = linea.find(' ');
+    const int i = hallarNombre(linea.substr(0, espacio), nombresDeComandos()).indice;
+    if (i < 0) return linea;
+    const std::string& nombre = nombresDeComandos()[static_cast<std::size_t>(i)];
+    if (espacio == std::string::npos) return nombre;
+    return nombre == prefijoCaptura ? nombre + linea.substr(espacio) : linea;
 }
 
 const std::string& respuestaDesconocido() { return desconocido; }

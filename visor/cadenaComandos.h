@@ -9,8 +9,21 @@
 
 void ejecutarCadenaComandos();
 
-// The reply to the last line when no row knew it ("Comando desconocido: ..."),
-// empty otherwise. dialogo keeps its text, which also holds the prompt state.
+// The lines that end the program; the console takes them before the chain.
+extern const std::string comandosDeSalida[2];  // "salir", "exit"
+
+// Every command the console knows (the chain's and those that end the program),
+// in the order suggestions prefer them.
+const std::vector<std::string>& nombresDeComandos();
+
+// The line as the chain reads it: a command written in other letter case becomes
+// that command (the first word of a "captura" line), except at the combination
+// prompt, where a line that names a combination stays as it was typed.
+std::string lineaComoComando(const std::string& linea);
+
+// The reply to the last line when no row knew it ("Comando desconocido: ...",
+// with the command or combination it most likely misspells), empty otherwise.
+// dialogo keeps its text, which also holds the prompt state.
 const std::string& respuestaDesconocido();
 
 // Sets every result drawing's switch but entrada to 0: only one is shown at a time.

@@ -13,6 +13,8 @@ double elevacionMaxima() { return PI / 2 - 1e-3; }
 
 namespace {
 
+Proyeccion proyeccion = Proyeccion::perspectiva;
+
 // Camera offset from the centre as azimuth alfa, elevation beta and distance d.
 // atan2 gives the same angles as acos(dx/dh) and atan(dz/dh) and stays defined when
 // the horizontal distance dh is 0.
@@ -119,7 +121,12 @@ void funcionFronteraGraf() {
     yCam = yCentroObj - lado;
     zCam = zMax + 0.5 * lado;  // from the top of the box, not from the centre
     actualizarDistancia();
+    proyeccion = Proyeccion::perspectiva;
 }
+
+Proyeccion proyeccionCamara() { return proyeccion; }
+
+void ponerProyeccion(Proyeccion p) { proyeccion = p; }
 
 void mouseButton(int boton, int estado, int x, int y) {
     const bool pulsado = estado == 0;

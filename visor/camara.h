@@ -4,8 +4,18 @@
 #pragma once
 
 // Bounding box of the nodes (always holding the origin), its diagonal and centre,
-// and the initial camera on the -X -Y side, above the top of the box.
+// and the initial camera on the -X -Y side, above the top of the box, in perspective.
 void funcionFronteraGraf();
+
+// How the camera projects the model. In perspective, the start, farther things look
+// smaller; in the orthographic projection parallel lines stay parallel, so a plan
+// or an elevation shows members behind one another on the same pixels. Both show
+// the plane through the look-at centre at the same size, so zoom and pan act
+// alike in either. The projection is kept while the camera orbits, pans, zooms,
+// fits the model or reloads it, until it is changed again.
+enum class Proyeccion { perspectiva, ortografica };
+Proyeccion proyeccionCamara();
+void ponerProyeccion(Proyeccion p);
 
 struct Caja {
     double xMin, xMax, yMin, yMax, zMin, zMax;

@@ -12,6 +12,8 @@
 
 const std::string dialogoModo = "Escriba el número del modo y presione ENTER:";
 const std::string dialogoModoPandeo = "Escriba el número del modo de pandeo y presione ENTER:";
+const std::string comandoPlotModo = "plotModo";
+const std::string comandoPlotPandeo = "plotPandeo";
 
 double escalaModo = 1.0;
 
@@ -100,14 +102,14 @@ bool ejecutarComandoModo() {
                         : elegir(comando, j, modosDePandeo(j));
         conocido = true;
     }
-    if (comando == "plotModo") {
+    if (comando == comandoPlotModo) {
         dialogo = modosMostrados().calculados
                       ? dialogoModo
                       : "El modelo no tiene modos calculados (agregue modos: al archivo). " +
                             dialogoComando;
         conocido = true;
     }
-    if (comando == "plotPandeo") {
+    if (comando == comandoPlotPandeo) {
         dialogo = !analisisMostrado().estatico.pandeo.calculado()
                       ? "El modelo no tiene factores de pandeo calculados (agregue pandeo: al "
                         "archivo). " + dialogoComando

@@ -11,6 +11,8 @@
 
 extern const std::string dialogoModo;        // the mode-number prompts
 extern const std::string dialogoModoPandeo;
+extern const std::string comandoPlotModo;    // "plotModo"
+extern const std::string comandoPlotPandeo;  // "plotPandeo"
 
 // Enlargement of the animated mode, changed by '+' and '-' while it is shown.
 extern double escalaModo;

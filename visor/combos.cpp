@@ -13,8 +13,11 @@ int combosListados() {
     return nudo.empty() ? 0 : std::clamp(nudo.front().getCantidadDeCombos(), 0, maxCombosVisor);
 }
 
-int buscarCombo(const std::string& nombre) {
-    return nudo.empty() ? -1 : nudo.front().getNumeroDeCombo(nombre);
+std::vector<std::string> nombresDeCombos() {
+    std::vector<std::string> nombres;
+    const int n = nudo.empty() ? 0 : nudo.front().getCantidadDeCombos();
+    for (int j = 0; j < n; ++j) nombres.push_back(nudo.front().getNombreCombo(j));
+    return nombres;
 }
 
 bool comboActivo(int j) { return j >= 0 && j < maxCombosVisor && interruptorEncendido(primerCombo + j); }

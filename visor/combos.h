@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 constexpr int maxCombosVisor = 100;
 
@@ -13,8 +14,8 @@ int combosDibujables();
 // Combinations listed in the overlay: those of the first node, at most maxCombosVisor.
 int combosListados();
 
-// Index of the combination called nombre (the last one if several are), -1 if none.
-int buscarCombo(const std::string& nombre);
+// The combinations' names, in order (those of the first node; none without nodes).
+std::vector<std::string> nombresDeCombos();
 
 // Combination j is active when entry primerCombo + j of flags is odd.
 bool comboActivo(int j);

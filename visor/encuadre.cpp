@@ -38,6 +38,7 @@ void encuadrarModelo() {
 }
 
 void ponerVista(Vista v) {
+    if (v != Vista::isometrica) ponerProyeccion(Proyeccion::ortografica);
     switch (v) {
     case Vista::planta: mirarDesde(-PI / 2, elevacionMaxima()); break;
     case Vista::frente: mirarDesde(-PI / 2, 0); break;

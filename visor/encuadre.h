@@ -10,7 +10,9 @@ void encuadrarModelo();
 
 // Plan (from above, X to the right and Y up the screen), front (from -Y, X to
 // the right), side (from +X, Y to the right) or isometric (from -X -Y, above),
-// each fitted to the whole model.
+// each fitted to the whole model. Plan, front and side are orthographic, so
+// that members behind one another fall on the same pixels; the isometric view
+// keeps the projection the camera has.
 void ponerVista(Vista v);
 
 // After a reload: when the new model's box is not inside the one the camera was

@@ -6,6 +6,7 @@
 #include <GL/glu.h>
 
 #include "modelo/globales.h"
+#include "visor/camara.h"
 #include "visor/estadoVisor.h"
 
 namespace {
@@ -13,6 +14,14 @@ namespace {
 int ancho = 1000, alto = 800;
 
 double tangenteMitadCampo() { return std::tan(campoVisionGrados / 2 * PI / 180); }
+
+bool ortografica() { return proyeccionCamara() == Proyeccion::ortografica; }
+
+// Half the height the view spans at a distance in front of the eye; in the
+// orthographic projection, at every distance what it spans at the centre's.
+double mitadAlturaVista(double profundidad) {
+    return (ortografica() ? distCamObj : profundidad) * tangenteMitadCampo();
+}
 
 }  // namespace
 
@@ -27,21 +36,25 @@ VistaDeCamara::VistaDeCamara()
       derecha_(adelante_.cross(Eigen::Vector3d::UnitZ()).normalized()),
       arriba_(derecha_.cross(adelante_)),
       tangente_(tangenteMitadCampo()),
-      aspecto_(static_cast<double>(ancho) / alto) {}
+      aspecto_(static_cast<double>(ancho) / alto),
+      ortografica_(ortografica()),
+      distancia_(distCamObj),
+      atras_(planosDeRecorte(distCamObj, diagonal).lejos) {}
 
+// mitad as mitadAlturaVista gives it, from the values kept for many points.
 PuntoPantalla VistaDeCamara::aPantalla(const Eigen::Vector3d& p) const {
     const Eigen::Vector3d q = p - ojo_;
     const double z = q.dot(adelante_);
-    if (z <= 0) return {0, 0, z};
-    return {(q.dot(derecha_) / (z * tangente_ * aspecto_) + 1) / 2 * ancho,
-            (q.dot(arriba_) / (z * tangente_) + 1) / 2 * alto, z};
+    const double profundidad = ortografica_ ? z + atras_ : z;
+    if (profundidad <= 0) return {0, 0, profundidad};
+    const double mitad = (ortografica_ ? distancia_ : z) * tangente_;
+    return {(q.dot(derecha_) / (mitad * aspecto_) + 1) / 2 * ancho,
+            (q.dot(arriba_) / mitad + 1) / 2 * alto, profundidad};
 }
 
 PuntoPantalla aPantalla(const Eigen::Vector3d& p) { return VistaDeCamara().aPantalla(p); }
 
-double unidadesPorPixel(double profundidad) {
-    return 2 * profundidad * tangenteMitadCampo() / alto;
-}
+double unidadesPorPixel(double profundidad) { return 2 * mitadAlturaVista(profundidad) / alto; }
 
 PlanosRecorte planosDeRecorte(double distancia, double diagonal) {
     // Everything drawn lies within about a diagonal of the centre; four times the
@@ -63,9 +76,16 @@ void changeSize(int nuevoAncho, int nuevoAlto) {
 
 void aplicarProyeccion() {
     const PlanosRecorte p = planosDeRecorte(distCamObj, diagonal);
+    const double aspecto = static_cast<double>(ancho) / alto;
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluPerspective(campoVisionGrados, static_cast<double>(ancho) / alto, p.cerca, p.lejos);
+    if (ortografica()) {
+        // The box the perspective's field of view cuts at the centre's distance.
+        const double mitad = mitadAlturaVista(distCamObj);
+        glOrtho(-mitad * aspecto, mitad * aspecto, -mitad, mitad, -p.lejos, p.lejos);
+    } else {
+        gluPerspective(campoVisionGrados, aspecto, p.cerca, p.lejos);
+    }
     glMatrixMode(GL_MODELVIEW);
 }
 

@@ -43,18 +43,23 @@ std::string fuerzas(const char* extremo, const Eigen::MatrixXd& f, int fila, int
 
 int barraEnPantalla(int x, int y, double toleranciaPx) {
     const Eigen::Vector2d p(x, altoVentana() - y);
+    const VistaDeCamara vista;
     int mejor = -1;
-    double menor = toleranciaPx;
+    double menor = toleranciaPx, delante = 0;
     for (int i = 0; i < noBarras && i < static_cast<int>(barra.size()); ++i) {
         if (!barraVisible(i)) continue;
         const objBarra3d& b = barra[i];
-        const PuntoPantalla a = aPantalla({b.getXi(), b.getYi(), b.getZi()});
-        const PuntoPantalla c = aPantalla({b.getXf(), b.getYf(), b.getZf()});
+        const PuntoPantalla a = vista.aPantalla({b.getXi(), b.getYi(), b.getZi()});
+        const PuntoPantalla c = vista.aPantalla({b.getXf(), b.getYf(), b.getZf()});
         if (a.profundidad <= 0 || c.profundidad <= 0) continue;
         const double d = distanciaASegmento(p, {a.x, a.y}, {c.x, c.y});
-        if (d <= menor) {
+        const double profundidad = (a.profundidad + c.profundidad) / 2;
+        // Within a tenth of a pixel of the nearest, members lie on the same pixels.
+        const bool mismosPixeles = mejor >= 0 && std::abs(d - menor) < 0.1;
+        if (mismosPixeles ? profundidad < delante : d <= menor) {
             menor = d;
             mejor = i;
+            delante = profundidad;
         }
     }
     return mejor;

@@ -6,7 +6,9 @@
 
 // Internal index of the shown member whose drawn axis passes nearest to the
 // window point (x, y) (pixels, y down as freeglut gives it), within
-// toleranciaPx pixels; -1 when none does.
+// toleranciaPx pixels; -1 when none does. Among members drawn on the same
+// pixels, as the orthographic projection draws one behind another, the one in
+// front, which is the one seen.
 int barraEnPantalla(int x, int y, double toleranciaPx);
 
 // The overlay's lines for member i: number, section and length, then its end

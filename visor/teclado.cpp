@@ -20,6 +20,10 @@ void tecladoEspecial(int tecla, int, int) {
         reiniciarAnalisis();
     } else if (tecla == GLUT_KEY_HOME) {
         encuadrarModelo();
+    } else if (tecla == GLUT_KEY_UP) {
+        lineaAnterior();
+    } else if (tecla == GLUT_KEY_DOWN) {
+        lineaSiguiente();
     } else {
         return;
     }

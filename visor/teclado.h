@@ -3,6 +3,7 @@
 
 void teclado(unsigned char tecla, int x, int y);
 
-// F5 reloads and solves again, Home fits the whole model in the window; freeglut
-// also reports the modifier keys here, and they are ignored.
+// F5 reloads and solves again, Home fits the whole model in the window, Up and
+// Down walk the console's history; freeglut also reports the modifier keys here,
+// and they are ignored.
 void tecladoEspecial(int tecla, int x, int y);

@@ -8,6 +8,7 @@
 #include <limits>
 #include <vector>
 
+#include "visor/camara.h"
 #include "visor/marcoDePasada.h"
 #include "visor/proyeccion.h"
 #include "visor/unionColineal.h"
@@ -206,8 +207,11 @@ void terminarRegistroTrazos() {
 }
 
 void ajustarEsferasDePasada() {
-    // Size = diameter / sqrt(c d^2) at eye depth d: c = (units per pixel at depth 1)^2.
+    // Size = diameter / sqrt(a + c d^2) at eye depth d, the diameter over a pixel's
+    // size there: u d in perspective (u at depth 1), so c = u^2; the same u at any
+    // depth in the orthographic projection, so a = u^2.
     const float u = static_cast<float>(unidadesPorPixel(1));
-    const GLfloat atenuacion[3] = {0, 0, u * u};
+    const bool ortografica = proyeccionCamara() == Proyeccion::ortografica;
+    const GLfloat atenuacion[3] = {ortografica ? u * u : 0, 0, ortografica ? 0 : u * u};
     glPointParameterfv(GL_POINT_DISTANCE_ATTENUATION, atenuacion);
 }

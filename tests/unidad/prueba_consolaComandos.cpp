@@ -125,10 +125,12 @@ TEST_F(ConsolaVisor, NoTagsApagaLasTresEtiquetasSeaCualSeaSuEstado) {
     EXPECT_TRUE(encendido(verNumerosNudos));
 }
 
+// Letter case aside, a command is known (prueba_consolaNombres.cpp); a trailing
+// space or a letter too many is not.
 TEST_F(ConsolaVisor, UnaLineaDesconocidaSoloSeBorra) {
     int antes[200];
     std::copy(std::begin(flags), std::end(flags), antes);
-    for (const char* l : {"plotn", "PLOTN", "plotN ", "hola", ""}) {
+    for (const char* l : {"plotNN", "plotN ", "hola", ""}) {
         linea(l);
         EXPECT_EQ(dialogo, dialogoInicial) << l;
         EXPECT_EQ(comando, "");
@@ -151,7 +153,8 @@ TEST_F(ConsolaVisor, LasDosPreguntasYLosComandosQueLasInterrumpen) {
         {{"combo", "VIENTO"}, activado, {primerCombo + 1}, 3},
         {{"combo", "VIENTO", "combo", "VIENTO"}, activado, {}, 3},
         {{"combo", "ELU", "combo", "SERV"}, activado, {primerCombo, primerCombo + 2}, 3},
-        {{"combo", "elu"}, "el combo no existe. Ingrese Comando:", {}, 3},
+        {{"combo", "elu"}, activado, {primerCombo}, 3},
+        {{"combo", "EL"}, "el combo no existe; ¿quiso decir ELU? Ingrese Comando:", {}, 3},
         {{"combo", ""}, "el combo no existe. Ingrese Comando:", {}, 3},
         {{"combo", "plotR"}, "Graficacion de Reacciones Activada. Ingrese Comando:", {verReacciones}, 3},
         {{"combo", "combo"}, dialogoCombo, {}, 3},
@@ -282,7 +285,11 @@ TEST_F(ConsolaVisor, EscapeSalirYExitTerminan) {
     comando.clear();
     dialogo = dialogoAislar;
     EXPECT_TRUE(procesarTecla(27, 0));
-    for (const char* l : {"Salir", "salir ", "exit2"}) {
+    for (const char* l : {"Salir", "EXIT"}) {
+        comando.clear();
+        EXPECT_TRUE(linea(l)) << l;
+    }
+    for (const char* l : {"salir ", "exit2"}) {
         comando.clear();
         EXPECT_FALSE(linea(l)) << l;
     }

@@ -194,22 +194,38 @@ TEST(ConsolaTrabajo, ComandosNuevos) {
 
 // A left drag keeps the point under the cursor at the centre's depth under it,
 // whatever the model's size; y grows downwards in freeglut and upwards on screen.
+// A wheel notch brings what lies around the centre 1 / 0.9 times farther from it
+// on screen. Both alike in perspective and in the orthographic projection.
 TEST(NavegacionTrabajo, ElDesplazamientoSigueAlCursor) {
-    for (double unidad : {0.001, 1.0, 1000.0}) {
-        SCOPED_TRACE(unidad);
-        cargarTexto("nudos: 1 0 0 0  2 " + std::to_string(40 * unidad) + " " +
-                    std::to_string(30 * unidad) + " " + std::to_string(20 * unidad) + "\n");
-        funcionFronteraGraf();
-        changeSize(1000, 800);
-        const Eigen::Vector3d centro(xCentroObj, yCentroObj, zCentroObj);
-        const PuntoPantalla antes = aPantalla(centro);
-        clickIzq = clickCentro = -1;
-        mouseButton(0, 0, 500, 400);
-        mouseMove(800, 250);
-        mouseButton(0, 1, 800, 250);
-        const PuntoPantalla despues = aPantalla(centro);
-        EXPECT_NEAR(despues.x - antes.x, 300, 1e-6);
-        EXPECT_NEAR(despues.y - antes.y, 150, 1e-6);
+    for (Proyeccion proyeccion : {Proyeccion::perspectiva, Proyeccion::ortografica}) {
+        for (double unidad : {0.001, 1.0, 1000.0}) {
+            SCOPED_TRACE(unidad);
+            SCOPED_TRACE(static_cast<int>(proyeccion));
+            cargarTexto("nudos: 1 0 0 0  2 " + std::to_string(40 * unidad) + " " +
+                        std::to_string(30 * unidad) + " " + std::to_string(20 * unidad) + "\n");
+            funcionFronteraGraf();
+            ponerProyeccion(proyeccion);
+            changeSize(1000, 800);
+            const Eigen::Vector3d centro(xCentroObj, yCentroObj, zCentroObj);
+            const PuntoPantalla antes = aPantalla(centro);
+            clickIzq = clickCentro = -1;
+            mouseButton(0, 0, 500, 400);
+            mouseMove(800, 250);
+            mouseButton(0, 1, 800, 250);
+            const PuntoPantalla despues = aPantalla(centro);
+            EXPECT_NEAR(despues.x - antes.x, 300, 1e-6);
+            EXPECT_NEAR(despues.y - antes.y, 150, 1e-6);
+
+            // A point to the right of the centre, in the plane facing the camera.
+            const Eigen::Vector3d adelante =
+                Eigen::Vector3d(xCentroObj - xCam, yCentroObj - yCam, zCentroObj - zCam)
+                    .normalized();
+            const Eigen::Vector3d alLado =
+                centro + 2 * unidad * adelante.cross(Eigen::Vector3d::UnitZ()).normalized();
+            const double lejos = aPantalla(alLado).x - despues.x;
+            zoomIn();
+            EXPECT_NEAR((aPantalla(alLado).x - aPantalla(centro).x) / lejos, 1 / 0.9, 1e-9);
+        }
     }
 }
 

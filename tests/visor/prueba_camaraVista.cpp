@@ -3,6 +3,8 @@
 #include <GL/freeglut.h>
 #include <GL/glu.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -257,4 +259,55 @@ TEST(VistaCamara, UnCuadroCompletoDejaLaPilaComoEstaba) {
     EXPECT_EQ(profundidadModelview(), profundidad);
     EXPECT_FALSE(c.mapasDeBits.empty());
     iniciarInterruptores();
+}
+
+// What is drawn lies where the right click and the labels look for it: each
+// corner of the box on the pixel aPantalla gives, in perspective and in the
+// orthographic projection. Only the orthographic view shows what lies behind an
+// eye zoomed in past it, again where aPantalla says.
+TEST(VistaCamara, ElDibujoCaeDondeLoBuscaElClic) {
+    ponerNudos({{12, 0, 0}, {12, 8, 0}, {0, 8, 6}});
+    for (Proyeccion proyeccion : {Proyeccion::perspectiva, Proyeccion::ortografica}) {
+        SCOPED_TRACE(static_cast<int>(proyeccion));
+        funcionFronteraGraf();
+        ponerProyeccion(proyeccion);
+        const CapturaVentana caja = verCaja();
+        ASSERT_EQ(caja.lineas.size(), 12u);
+        for (const auto& l : caja.lineas) {
+            for (const Vertice* v : {&l.first, &l.second}) {
+                double menor = 1e9;
+                for (double x : {xMin, xMax})
+                    for (double y : {yMin, yMax})
+                        for (double z : {zMin, zMax}) {
+                            const PuntoPantalla p = aPantalla({x, y, z});
+                            menor = std::min(menor, std::hypot(p.x - v->p.x(), p.y - v->p.y()));
+                        }
+                EXPECT_LT(menor, 1e-3) << v->p.transpose();
+            }
+        }
+
+        for (int i = 0; i < 30; ++i) zoomIn();
+        const Eigen::Vector3d ojo(xCam, yCam, zCam), centro(xCentroObj, yCentroObj, zCentroObj);
+        // As far behind the eye as the centre is ahead of it.
+        const Eigen::Vector3d detras = ojo - (centro - ojo);
+        const CapturaVentana c = capturarVentana([&] {
+            aplicarProyeccion();
+            aplicarCamara();
+            glBegin(GL_LINES);
+            glVertex3d(detras.x() - 0.01, detras.y(), detras.z());
+            glVertex3d(detras.x() + 0.01, detras.y(), detras.z());
+            glEnd();
+        });
+        if (proyeccion == Proyeccion::perspectiva) {
+            EXPECT_TRUE(c.lineas.empty());
+            continue;
+        }
+        ASSERT_EQ(c.lineas.size(), 1u);
+        const PuntoPantalla p = aPantalla(detras);
+        EXPECT_GT(p.profundidad, 0);
+        const Eigen::Vector3d medio = (c.lineas[0].first.p + c.lineas[0].second.p) / 2;
+        EXPECT_NEAR(medio.x(), p.x, 1e-3);
+        EXPECT_NEAR(medio.y(), p.y, 1e-3);
+    }
+    funcionFronteraGraf();
 }
