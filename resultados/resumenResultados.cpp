@@ -108,16 +108,23 @@ bool enCargaPuntual(const objBarra3d& b, int j, double x) {
 // the shear for the moments; the torque has no such extreme.
 const char* const derivadaNula[6] = {"px", "qy", "qz", "t", "Vy", "Vz"};
 
+// How the largest values were found: at the stations of the table, exactly
+// (envolventes.csv), or searched between stations (a combination with a
+// seismic part, whose magnitudes are no polynomial).
+enum class Busqueda { estaciones, exacta, numerica };
+
 // Where along its member the largest value is: at an end, at a point load
 // (just before or after it where the force jumps), at a regular station of
 // the table or, for the exact extremes, where its derivative vanishes.
-std::string lugar(const MayorSolicitacion& m, std::size_t k, int j, bool exactos) {
+std::string lugar(const MayorSolicitacion& m, std::size_t k, int j, Busqueda busqueda) {
     objBarra3d& b = barra[static_cast<std::size_t>(punteroBarras(m.barra))];
     std::string donde;
     if (m.x == 0) {
         donde = "extremo inicial";
     } else if (m.x == b.getLongitud()) {
         donde = "extremo final";
+    } else if (busqueda == Busqueda::numerica) {
+        donde = enCargaPuntual(b, j, m.x) ? "en una carga puntual" : "hallado entre estaciones";
     } else if (enCargaPuntual(b, j, m.x)) {
         // After a deferred hand-over the member holds no results until asked.
         if (!b.tieneResultados()) entregarBarra(b, u);
@@ -129,13 +136,14 @@ std::string lugar(const MayorSolicitacion& m, std::size_t k, int j, bool exactos
             donde = m.valor == antes ? "justo antes de una carga puntual"
                                      : "justo después de una carga puntual";
     } else {
-        donde = exactos ? std::string("donde ") + derivadaNula[k] + " = 0" : "estación";
+        donde = busqueda == Busqueda::exacta ? std::string("donde ") + derivadaNula[k] + " = 0"
+                                             : "estación";
     }
     return ", x = " + g(m.x) + " (" + donde + ")";
 }
 
 void mayoresSolicitaciones(const Mayores& m, int j, const EscalasResultados& escalas,
-                           bool exactos) {
+                           Busqueda busqueda) {
     if (barra.empty()) {
         return;
     }
@@ -146,7 +154,7 @@ void mayoresSolicitaciones(const Mayores& m, int j, const EscalasResultados& esc
             std::cout << "  " << nombre << " nulo en todas las barras" << std::endl;
         else
             std::cout << "  Mayor |" << nombre << "|: " << g(v) << " en la barra " << m[k].barra
-                      << lugar(m[k], k, j, exactos) << std::endl;
+                      << lugar(m[k], k, j, busqueda) << std::endl;
     }
 }
 
@@ -208,7 +216,10 @@ void resumenCombinacion(const ResultadoAnalisis& analisis, const Eigen::MatrixXd
     if (!sismicos.empty())
         std::cout << "  El equilibrio cubre solo la parte estática: los casos sísmicos ("
                   << sismicos << ") suman magnitudes CQC, sin cargas que equilibrar" << std::endl;
-    mayoresSolicitaciones(mayores, j, escalas, exactos);
+    const Busqueda busqueda = !exactos          ? Busqueda::estaciones
+                              : sismicos.empty() ? Busqueda::exacta
+                                                 : Busqueda::numerica;
+    mayoresSolicitaciones(mayores, j, escalas, busqueda);
 }
 
 template <typename MayoresDe>
