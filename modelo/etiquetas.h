@@ -53,8 +53,11 @@ inline constexpr std::string_view etiquetasConocidas[] = {
     // natural modes
     "masaNudo:",
     "modos:",
-    // shear deformation
+    // shear deformation and the members' own shear modulus
     "areasCortante:",
+    "moduloCortante:",
+    // links between coincident nodes
+    "enlace:",
 };
 
 inline bool esEtiqueta(std::string_view palabra) {
