@@ -1,6 +1,7 @@
 // What the loader read in the form the user wrote it, for the design report:
 // the heading of the file (title and units), every load block that was
-// applied and the members' own shear moduli. The nodes and members keep these only as per-element sums.
+// applied and the members' own shear moduli. The nodes and members keep these
+// only as per-element sums.
 #pragma once
 
 #include <string>

@@ -155,8 +155,8 @@ std::string svgModelo(const std::vector<Enlace>& enlaces) {
     return lienzo.svg("Modelo en vista isométrica");
 }
 
-std::string svgMomento(const std::vector<Enlace>& enlaces, int combo, Esfuerzo e, int barraGobierna, double xGobierna,
-                       double valorGobierna) {
+std::string svgMomento(const std::vector<Enlace>& enlaces, int combo, Esfuerzo e,
+                       int barraGobierna, double xGobierna, double valorGobierna) {
     const double tamano = tamanoDibujo();
     Lienzo lienzo(tamano);
     const int estaciones = 21;

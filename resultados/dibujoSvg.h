@@ -20,5 +20,5 @@ std::vector<std::pair<std::string, std::string>> coloresSecciones();
 // Mz) on the side opposite to its sign, as the viewer draws it; the largest
 // value of the picture is labelled with the member, position and value given.
 // Supports and links as in svgModelo.
-std::string svgMomento(const std::vector<Enlace>& enlaces, int combo, Esfuerzo e, int barraGobierna, double xGobierna,
-                       double valorGobierna);
+std::string svgMomento(const std::vector<Enlace>& enlaces, int combo, Esfuerzo e,
+                       int barraGobierna, double xGobierna, double valorGobierna);

@@ -1,6 +1,7 @@
 // The parts of the design report that only models using shear deformation,
-// their own shear modulus, links, second order or natural modes have: each writes nothing for a model
-// without them, so that such a model's report stays as it was.
+// their own shear modulus, links, second order or natural modes have: each
+// writes nothing for a model without them, so that such a model's report stays
+// as it was.
 #pragma once
 
 #include <string>

@@ -109,7 +109,9 @@ void figuras(std::string& p, const ResultadoAnalisis& analisis, const Envolvente
         return;
     }
     const std::string nombre = nombreEsfuerzo(g.esfuerzo);
-    p += "<figure>" + svgMomento(analisis.modelo.enlaces, g.valor.combo, g.esfuerzo, g.barra, g.valor.x, g.valor.valor) +
+    p += "<figure>" +
+         svgMomento(analisis.modelo.enlaces, g.valor.combo, g.esfuerzo, g.barra, g.valor.x,
+                    g.valor.valor) +
          "<figcaption>Diagrama de " + nombre + " de la combinación " +
          textoXml(analisis.nombreCombinacion(g.valor.combo)) +
          ", la que da el mayor momento del modelo: " + numeroInforme(g.valor.valor) +
