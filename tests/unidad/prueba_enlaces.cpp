@@ -109,7 +109,8 @@ std::vector<std::string> filasCsv(const std::filesystem::path& ruta) {
 
 // The batch tables and the report of the tied cantilevers with the load on A:
 // enlaces.csv has one row per link and combination, the force on B, and the
-// report echoes the link and its force; the summary lists the table.
+// report echoes the link and its force and draws it; the summary lists the
+// table.
 TEST(Enlace, TablaEnlacesYInforme) {
     const double P = -10, kB = rigidezPunta(2, L2), k = kB;
     const double ks = k * kB / (k + kB), uA = P / (rigidezPunta(2, L1) + ks);
@@ -146,6 +147,12 @@ TEST(Enlace, TablaEnlacesYInforme) {
                            std::istreambuf_iterator<char>());
     for (const char* parte : {"id=\"enlaces\"", "id=\"fuerzasEnlaces\"", "los enlaces en ocre"})
         EXPECT_NE(html.find(parte), std::string::npos) << parte;
+    // A zig-zag of six strokes in each picture, the model's and the moment diagram's.
+    int trazos = 0;
+    for (std::size_t p = html.find("stroke=\"#b8860b\""); p != std::string::npos;
+         p = html.find("stroke=\"#b8860b\"", p + 1))
+        ++trazos;
+    EXPECT_EQ(trazos, 12);
     std::filesystem::remove_all(carpeta);
 }
 
