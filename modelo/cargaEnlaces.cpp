@@ -35,7 +35,7 @@ bool bloqueCompleto(claseLeerArchivo& lector, int n, const std::vector<double>& 
     if (numeros.size() < 8) {
         errores.error(nombreBloque(n) + " tiene " + std::to_string(numeros.size()) +
                       " números y necesita kx ky kz kθx kθy kθz seguidos de al menos un par de "
-                      "nudos; no se aplica");
+                      "nudos");
         return false;
     }
     if ((numeros.size() - 6) % 2 == 0) return true;
