@@ -25,11 +25,11 @@ const char* nombrePaso(PasoAnalisis paso) {
     return "";
 }
 
-bool resolverPrimerOrden(SistemaEstructura& s, const std::vector<Combinacion>& combinaciones,
+bool resolverPrimerOrden(SistemaEstructura& s, const ModeloLeido& modelo,
                          const std::function<void(PasoAnalisis)>& trasPaso) {
     s.n = 6 * noNudos;
     s.nc = noCombos;
-    ensamblarYParticionar(s, combinaciones);
+    ensamblarYParticionar(s, modelo.combinaciones, modelo.enlaces);
     pasoTerminado(trasPaso, PasoAnalisis::ensamblaje);
     bool resuelto = factorizarRigidez(s);
     pasoTerminado(trasPaso, PasoAnalisis::factorizacion);
@@ -43,7 +43,7 @@ ResumenAnalisis analisisLineal(const ModeloLeido& modelo,
                                EntregaResultados entrega) {
     SistemaEstructura s;
     s.entrega = entrega;
-    const bool resuelto = resolverPrimerOrden(s, modelo.combinaciones, trasPaso);
+    const bool resuelto = resolverPrimerOrden(s, modelo, trasPaso);
     ResultadosPandeo pandeo;
     if (resuelto && modelo.modosPandeo > 0) {
         pandeo = calcularPandeo(modelo.modosPandeo, s, modelo.combinaciones);

@@ -41,10 +41,11 @@ ResumenAnalisis analisisLineal(const ModeloLeido& modelo,
                                const std::function<void(PasoAnalisis)>& trasPaso = {},
                                EntregaResultados entrega = EntregaResultados::completa);
 
-// The first-order steps both analyses start with: assembly, factorisation and
-// the solve of every combination into s, trasPaso called after each. Whether
-// every combination was solved.
-bool resolverPrimerOrden(SistemaEstructura& s, const std::vector<Combinacion>& combinaciones,
+// The first-order steps both analyses start with: assembly (the model's
+// members, springs and links), factorisation and the solve of every
+// combination into s, trasPaso called after each. Whether every combination
+// was solved.
+bool resolverPrimerOrden(SistemaEstructura& s, const ModeloLeido& modelo,
                          const std::function<void(PasoAnalisis)>& trasPaso);
 inline void pasoTerminado(const std::function<void(PasoAnalisis)>& trasPaso, PasoAnalisis paso) {
     if (trasPaso) trasPaso(paso);

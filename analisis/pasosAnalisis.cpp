@@ -38,10 +38,13 @@ void particionarRigidez(SistemaEstructura& s) {
     s.S = rigidezReducida(kEstructura, s.libres);
 }
 
-void ensamblarYParticionar(SistemaEstructura& s, const std::vector<Combinacion>& combinaciones) {
+void ensamblarYParticionar(SistemaEstructura& s, const std::vector<Combinacion>& combinaciones,
+                           const std::vector<Enlace>& enlaces) {
     s.barras = ensamblarEstructura(s.n, s.nc, s.entrega == EntregaResultados::completa);
     s.resortes = copiarResortes(s.n, restriccionesEstructura);
     sumarResortes(kEstructura, s.resortes);
+    s.enlaces = enlaces;
+    sumarEnlaces(kEstructura, s.enlaces);
     s.articulacionesConMomento = sujetarArticulaciones(s.barras.utilizables, combinaciones);
     s.desplazamientosImpuestos =
         copiarDesplazamientosImpuestos(s.n, s.nc, restriccionesEstructura);

@@ -13,6 +13,7 @@
 #include "analisis/ensamblaje.h"
 #include "analisis/factorizacion.h"
 #include "analisis/resumenAnalisis.h"
+#include "elementos/enlace.h"
 #include "modelo/cargaCombos.h"
 
 // What one run hands from step to step. The structure tables themselves are
@@ -27,6 +28,9 @@ struct SistemaEstructura {
     std::vector<std::string> articulacionesConMomento;
     // Spring stiffness per DOF, already in kEstructura's diagonal; 0 at held DOFs.
     Eigen::VectorXd resortes;
+    // The model's links, already in kEstructura: a second-order assembly adds
+    // them again. Their forces are internal, so the reactions need no term of them.
+    std::vector<Enlace> enlaces;
     // Imposed displacements per DOF and combination; non-zero only at held
     // DOFs, and empty when the model imposes none.
     Eigen::MatrixXd desplazamientosImpuestos;
@@ -42,11 +46,13 @@ Eigen::Ref<const Eigen::MatrixXd> impuestosDe(const SistemaEstructura& s, Eigen:
                                               Eigen::Index m = 1);
 
 // Assembly of the structure tables from the model (springs added to
-// kEstructura's diagonal, and kept in resortes), the
+// kEstructura's diagonal, and kept in resortes; the links the loader returned
+// added to kEstructura, and kept in enlaces), the
 // rotations of truss joints held, and supports by partitioning: fills S. The
 // combination table names the combinations in its messages. With a deferred
 // hand-over the members do not keep their equivalent loads.
-void ensamblarYParticionar(SistemaEstructura& s, const std::vector<Combinacion>& combinaciones);
+void ensamblarYParticionar(SistemaEstructura& s, const std::vector<Combinacion>& combinaciones,
+                           const std::vector<Enlace>& enlaces);
 
 // Supports by partitioning the structure tables as they stand (springs in
 // kEstructura, truss joints held in restriccionesEstructura): fills libres and S.

@@ -25,7 +25,7 @@ constexpr double reduccionSinRefactorizar = 0.1;
 
 // One combination's system for the axial forces of one iteration.
 struct SistemaCombinacion {
-    Eigen::SparseMatrix<double> K;  // all DOFs, springs included
+    Eigen::SparseMatrix<double> K;  // all DOFs, springs and links included
     Eigen::VectorXd f;              // equivalent loads of the member loads, all DOFs
     Eigen::SparseMatrix<double> S;  // reduced, lower triangle
     Eigen::MatrixXd b;              // reduced loads
@@ -58,6 +58,7 @@ SistemaCombinacion ensamblarCombinacion(const SistemaEstructura& s,
         return barraInterna(indice).getKGlobal(axil(indice));
     });
     sumarResortes(c.K, s.resortes);
+    sumarEnlaces(c.K, s.enlaces);
     c.f = cargasBarras(s, j, axil);
     c.S = rigidezReducida(c.K, s.libres);
     c.b = cargasReducidas(pEstructura.col(j), c.f, s.libres);
@@ -224,7 +225,7 @@ void avisarCompresionSobreEuler(const SistemaEstructura& s, const std::vector<bo
 ResumenAnalisis analisisSegundoOrden(const ModeloLeido& modelo,
                                      const std::function<void(PasoAnalisis)>& trasPaso) {
     SistemaEstructura s;
-    if (!resolverPrimerOrden(s, modelo.combinaciones, trasPaso)) {
+    if (!resolverPrimerOrden(s, modelo, trasPaso)) {
         entregarResultados(s, false);
         pasoTerminado(trasPaso, PasoAnalisis::entrega);
         return {false, s.libres.size(), s.S.nonZeros(), {}, EntregaResultados::completa, {}};

@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
     SistemaEstructura s;
     s.n = 6 * noNudos;
     s.nc = noCombos;
-    ensamblarYParticionar(s, modelo.combinaciones);
+    ensamblarYParticionar(s, modelo.combinaciones, modelo.enlaces);
     std::fflush(stdout);
     dup2(salida, 1);
     std::printf(

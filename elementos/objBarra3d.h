@@ -70,7 +70,12 @@ public:
     // --- section and material ---
     void setSeccionRectangular(double b, double h);
     void setSeccionGenerica(double area, double inerciaY, double inerciaZ, double modJ);
+    // G = E / (2 (1 + nu)), replacing any G given before.
     void setModuloEyPoisson(double modE, double nu);
+    // A shear modulus of the member's own (timber, composites, a section given
+    // by its own torsion constant): used in torsion and in shear deformation
+    // until the next setModuloEyPoisson. E and nu stay as they are.
+    void setModuloG(double modG);
     void setPesoEspecifico(double peso);
     double getPesoEspecifico() const;
     void setNombreDeSeccion(std::string nombre);

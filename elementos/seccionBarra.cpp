@@ -42,6 +42,8 @@ void objBarra3d::setModuloEyPoisson(double modE, double nu) {
     G = E / ((1 + nu) * 2);
 }
 
+void objBarra3d::setModuloG(double modG) { G = modG; }
+
 void objBarra3d::setPesoEspecifico(double peso) { pesoEspecifico = peso; }
 double objBarra3d::getPesoEspecifico() const { return pesoEspecifico; }
 

@@ -32,9 +32,7 @@ bool areasValidas(const GrupoEtiqueta& g) {
 void nombrarPalabrasEnLasAreas(claseLeerArchivo& lector) {
     const int total = lector.getNoEtiquetas(etiqueta);
     for (int n = 1; n <= total; ++n) {
-        const std::size_t numeros = lector.getMatrizEtiquetaRepetida(etiqueta, n, 0).size();
-        if (numeros >= 2) continue;
-        const std::string palabra = lector.getPalabra(etiqueta, n, static_cast<int>(numeros));
+        const std::string palabra = palabraEnLosValores(lector, etiqueta, n, 2);
         if (!palabra.empty())
             avisar(nombreArchivo, etiqueta + " el bloque " + std::to_string(n) + " tiene \"" +
                                       palabra + "\" donde va un área de cortante");

@@ -1,6 +1,7 @@
 // Blocks that model real frames beyond rigid joints and rigid supports:
 // member end releases ("liberacion:"), shear-deformable members
-// ("areasCortante:"), spring supports ("resorte:"), imposed
+// ("areasCortante:"), the members' own shear modulus ("moduloCortante:"),
+// spring supports ("resorte:"), imposed
 // support displacements ("desplazamientoImpuesto:") and self-weight
 // ("pesoPropio:").
 #pragma once
@@ -15,8 +16,11 @@
 // Runs after the supports, sections, rolls, distributed loads and the
 // combinations of the nodes, and before the combinations of the members:
 // self-weight is a member load of its case, and the imposed displacements
-// are combined here, by the factors of each combination. Each kind of block
-// present in the file is followed by its progress line.
+// are combined here, by the factors of each combination; a given shear
+// modulus comes after every section, whose G it replaces. Each kind of block
+// present in the file is followed by its progress line. The load blocks and the
+// shear moduli applied are echoed in eco; errors that forbid solving are
+// counted in errores.
 void aplicarModelado(claseLeerArchivo& lector, const Numeracion& nudos, const Numeracion& barras,
-                     const std::vector<Combinacion>& combinaciones,
-                     std::vector<BloqueCarga>& aplicados);
+                     const std::vector<Combinacion>& combinaciones, EcoEntrada& eco,
+                     ErroresEntrada& errores);

@@ -1,6 +1,7 @@
 // What the loader read in the form the user wrote it, for the design report:
-// the heading of the file (title and units) and every load block that was
-// applied. The nodes and members keep these only as per-element sums.
+// the heading of the file (title and units), every load block that was
+// applied and the members' own shear moduli. The nodes and members keep these
+// only as per-element sums.
 #pragma once
 
 #include <string>
@@ -17,4 +18,5 @@ struct BloqueCarga {
 struct EcoEntrada {
     std::string encabezado;
     std::vector<BloqueCarga> cargas;  // in the order they were applied
+    std::vector<GrupoEtiqueta> modulosCortante;  // "moduloCortante:" blocks applied: G, members
 };

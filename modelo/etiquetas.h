@@ -56,8 +56,11 @@ inline constexpr std::string_view etiquetasConocidas[] = {
     // response spectra
     "espectro:",
     "sismo:",
-    // shear deformation
+    // shear deformation and the members' own shear modulus
     "areasCortante:",
+    "moduloCortante:",
+    // links between coincident nodes
+    "enlace:",
 };
 
 inline bool esEtiqueta(std::string_view palabra) {

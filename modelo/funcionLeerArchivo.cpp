@@ -7,6 +7,7 @@
 #include "modelo/cargaCargas.h"
 #include "modelo/cargaCargasTramo.h"
 #include "modelo/cargaCombos.h"
+#include "modelo/cargaEnlaces.h"
 #include "modelo/cargaModal.h"
 #include "modelo/cargaModelado.h"
 #include "modelo/cargaNudosBarras.h"
@@ -99,7 +100,11 @@ ModeloLeido funcionLeerArchivo(OpcionesLectura opciones) {
     cargarBarras(lector, tablaBarras, nudos, barras, errores);
     aplicarCargasDistribuidas(lector, barras, leido.eco.cargas);
     aplicarCargasTramo(lector, barras, leido.eco.cargas);
-    aplicarModelado(lector, nudos, barras, combinaciones, leido.eco.cargas);
+    aplicarModelado(lector, nudos, barras, combinaciones, leido.eco, errores);
+    if (lector.getNoEtiquetas("enlace:") > 0) {
+        leido.enlaces = leerEnlaces(lector, nudos, errores);
+        std::cout << "lectura de enlaces OK Num Enlaces = " << leido.enlaces.size() << std::endl;
+    }
     // Every load block is applied (or rejected) by now.
     leido.sismo = leerDatosSismicos(lector, errores);
     revisarCasosSismicos(leido.sismo, leido.eco.cargas, errores);

@@ -41,3 +41,10 @@ std::vector<GrupoEtiqueta> leerGrupos(claseLeerArchivo& lector, const std::strin
     }
     return grupos;
 }
+
+std::string palabraEnLosValores(claseLeerArchivo& lector, const std::string& etiqueta, int n,
+                                std::size_t noValores) {
+    const std::size_t numeros = lector.getMatrizEtiquetaRepetida(etiqueta, n, 0).size();
+    if (numeros >= noValores) return "";
+    return lector.getPalabra(etiqueta, n, static_cast<int>(numeros));
+}

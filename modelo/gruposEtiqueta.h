@@ -22,3 +22,9 @@ struct GrupoEtiqueta {
 std::vector<GrupoEtiqueta> leerGrupos(claseLeerArchivo& lector, const std::string& etiqueta,
                                       bool conNombre, std::size_t noValores,
                                       const Numeracion& numeracion, const std::string& elemento);
+
+// The word that stands where one of the first noValores values of block n
+// (from 1) was due and cut the block short there, or "" when the block has
+// its values or ends without a word.
+std::string palabraEnLosValores(claseLeerArchivo& lector, const std::string& etiqueta, int n,
+                                std::size_t noValores);

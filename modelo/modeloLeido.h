@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "elementos/enlace.h"
 #include "modelo/cargaCombos.h"
 #include "modelo/datosModales.h"
 #include "modelo/datosSismicos.h"
@@ -31,6 +32,9 @@ struct ModeloLeido {
     int modosPandeo = 0;        // "pandeo:" n, 0 without buckling factors
     DatosModales modales;       // "modos:" and "masaNudo:"
     DatosSismicos sismo;        // "espectro:" and "sismo:"
+    // "enlace:": springs of zero length between coincident nodes, which the
+    // analysis adds to the structure stiffness.
+    std::vector<Enlace> enlaces;
     EcoEntrada eco;             // heading and load blocks, for the report
     OpcionesLectura opciones;   // those it was read with, for the next reading (F5)
 

@@ -112,6 +112,26 @@ void dibujarApoyos(Lienzo& lienzo) {
         if (tieneApoyo(n)) lienzo.punto(posicionNudo(n), 0.02, "#d00000", true);
 }
 
+// The two nodes of a link share their point: a zig-zag across it, along the
+// screen's horizontal ((1, -1, 0) in the model) with its teeth along the
+// screen's vertical ((-1, -1, 2)), as long as a support square is wide.
+void dibujarEnlaces(Lienzo& lienzo, const std::vector<Enlace>& enlaces) {
+    const double largo = 0.04 * tamanoDibujo(), ancho = 0.01 * tamanoDibujo();
+    const Eigen::Vector3d a = Eigen::Vector3d(1, -1, 0).normalized() * largo;
+    const Eigen::Vector3d d = Eigen::Vector3d(-1, -1, 2).normalized() * ancho;
+    const int dientes = 6;
+    for (const Enlace& e : enlaces) {
+        const Eigen::Vector3d centro = posicionNudo(nudo[static_cast<std::size_t>(e.nudoA)]);
+        Eigen::Vector3d previo = centro - a / 2;
+        for (int k = 1; k <= dientes; ++k) {
+            const double lado = k == dientes ? 0 : (k % 2 == 1 ? 1 : -1);
+            const Eigen::Vector3d p = centro - a / 2 + a * k / dientes + lado * d;
+            lienzo.linea(previo, p, "#b8860b");
+            previo = p;
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> coloresSecciones() {
@@ -125,13 +145,14 @@ std::vector<std::pair<std::string, std::string>> coloresSecciones() {
     return r;
 }
 
-std::string svgModelo() {
+std::string svgModelo(const std::vector<Enlace>& enlaces) {
     Lienzo lienzo(tamanoDibujo());
     const std::map<std::string, std::string> colores = colorPorSeccion();
     for (const objBarra3d& b : barra)
         lienzo.linea(inicio(b), fin(b), colores.at(b.getNombreDeSeccion()));
     for (const objNudo3d& n : nudo) lienzo.punto(posicionNudo(n), 0.008, "#000000", false);
     dibujarApoyos(lienzo);
+    dibujarEnlaces(lienzo, enlaces);
     return lienzo.svg("Modelo en vista isométrica");
 }
 
@@ -170,5 +191,6 @@ std::string svgMomento(const ResultadoAnalisis& analisis, int combo, Esfuerzo e,
         }
     }
     dibujarApoyos(lienzo);
+    dibujarEnlaces(lienzo, analisis.modelo.enlaces);
     return lienzo.svg(std::string("Diagrama de ") + (e == Esfuerzo::My ? "My" : "Mz"));
 }

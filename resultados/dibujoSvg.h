@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "analisis/resultadoAnalisis.h"
+#include "elementos/enlace.h"
 #include "elementos/esfuerzos.h"
 
 // Members coloured by section (the colours of coloresSecciones, in order of
-// first appearance of each section name), nodes, and supports as squares.
-std::string svgModelo();
+// first appearance of each section name), nodes, supports as squares and links
+// as short zig-zags across their point.
+std::string svgModelo(const std::vector<Enlace>& enlaces);
 // Section names in the order their colours are assigned, and the colour of each.
 std::vector<std::pair<std::string, std::string>> coloresSecciones();
 
@@ -18,6 +20,7 @@ std::vector<std::pair<std::string, std::string>> coloresSecciones();
 // member, drawn along the member's local axis of its plane (y for My, z for
 // Mz) on the side opposite to its sign, as the viewer draws it; the largest
 // value of the picture is labelled with the member, position and value given.
-// A seismic part of the combination is added, as in the tables.
+// A seismic part of the combination is added, as in the tables; supports and
+// links as in svgModelo.
 std::string svgMomento(const ResultadoAnalisis& analisis, int combo, Esfuerzo e,
                        int barraGobierna, double xGobierna, double valorGobierna);

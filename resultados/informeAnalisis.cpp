@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analisis/segundoOrden.h"
+#include "analisis/tablasEstructura.h"
 #include "modelo/globales.h"
 #include "resultados/nombresResultados.h"
 #include "resultados/paginaHtml.h"
@@ -26,6 +27,38 @@ void areasCortante(std::string& p) {
                     numeroInforme(b.getAreaCortanteZ())});
 }
 
+void modulosCortante(std::string& p, const std::vector<GrupoEtiqueta>& modulos) {
+    if (modulos.empty()) return;
+    p += "<h3>Módulo de cortante propio</h3>\n<p>G dado con <code>moduloCortante:</code>, en "
+         "lugar de E / (2 (1 + &nu;)), en la torsión y en la deformación por cortante de estas "
+         "barras; el último bloque de cada barra es el que vale.</p>\n";
+    TablaHtml t(p, "moduloCortante", {"G", "barras"});
+    for (const GrupoEtiqueta& g : modulos) {
+        std::string barras;
+        for (const int i : g.indices)
+            barras += (barras.empty() ? "" : " ") +
+                      std::to_string(barra[static_cast<std::size_t>(i)].getNoBarraUsuario());
+        t.fila({numeroInforme(g.valores[0]), barras});
+    }
+}
+
+std::string numeroNudo(int interno) {
+    return std::to_string(nudo[static_cast<std::size_t>(interno)].getNoNudoUsuario());
+}
+
+void enlaces(std::string& p, const std::vector<Enlace>& e) {
+    if (e.empty()) return;
+    p += "<h3>Enlaces</h3>\n<p>Resortes de longitud nula entre dos nudos en el mismo punto, "
+         "en ejes globales: fuerza por unidad de longitud y momento por radián.</p>\n";
+    TablaHtml t(p, "enlaces", {"nudo A", "nudo B", "kx", "ky", "kz", "k&theta;x", "k&theta;y",
+                               "k&theta;z"});
+    for (const Enlace& enlace : e) {
+        std::vector<std::string> fila{numeroNudo(enlace.nudoA), numeroNudo(enlace.nudoB)};
+        for (const double k : enlace.k) fila.push_back(numeroInforme(k));
+        t.fila(fila);
+    }
+}
+
 bool conMasa(const Eigen::MatrixXd& m, Eigen::Index k) {
     return k < m.rows() && (m.row(k).array() != 0).any();
 }
@@ -45,8 +78,11 @@ void masasNudos(std::string& p, const Eigen::MatrixXd& m) {
 
 }  // namespace
 
-void datosAnalisis(std::string& p, const DatosModales& datosModales) {
+void datosAnalisis(std::string& p, const ModeloLeido& modelo) {
     areasCortante(p);
+    modulosCortante(p, modelo.eco.modulosCortante);
+    enlaces(p, modelo.enlaces);
+    const DatosModales& datosModales = modelo.modales;
     if (!datosModales.pedidos()) return;
     p += "<h3>Análisis modal</h3>\n<p>" + std::to_string(datosModales.noModos) +
          " modos, masa de las barras " +
@@ -54,6 +90,29 @@ void datosAnalisis(std::string& p, const DatosModales& datosModales) {
          ", g = " + numeroInforme(datosModales.g) +
          " (densidad = peso específico / g).</p>\n";
     if (datosModales.masasNudos.rows() > 0) masasNudos(p, datosModales.masasNudos);
+}
+
+void fuerzasEnlaces(std::string& p, const ResultadoAnalisis& analisis,
+                    const std::vector<EscalasResultados>& escalas) {
+    const std::vector<Enlace>& e = analisis.modelo.enlaces;
+    if (e.empty()) return;
+    p += "<h2>Fuerzas en los enlaces</h2>\n<p>La fuerza que cada enlace ejerce sobre su nudo B, "
+         "F<sub>B</sub> = K (u<sub>A</sub> &minus; u<sub>B</sub>), en ejes globales; sobre el "
+         "nudo A ejerce la opuesta.</p>\n";
+    TablaHtml t(p, "fuerzasEnlaces",
+                {"combinación", "nudo A", "nudo B", "Fx", "Fy", "Fz", "Mx", "My", "Mz"});
+    for (int j = 0; j < noCombos; ++j) {
+        if (!analisis.conResultados(j)) continue;  // buckled in second order: no rows
+        for (const Enlace& enlace : e) {
+            std::vector<std::string> fila{textoXml(analisis.nombreCombinacion(j)),
+                                          numeroNudo(enlace.nudoA), numeroNudo(enlace.nudoB)};
+            const Eigen::Matrix<double, 6, 1> f = fuerzaSobreB(enlace, u, j);
+            for (int i = 0; i < 6; ++i)
+                fila.push_back(
+                    numeroInforme(anularResiduo(f(i), escalasDe(escalas, j).accion(i))));
+            t.fila(fila);
+        }
+    }
 }
 
 void resultadosSegundoOrden(std::string& p, const ResultadoAnalisis& analisis) {

@@ -1,6 +1,7 @@
 // The parts of the design report that only models using shear deformation,
-// second order or natural modes have: each writes nothing for a model
-// without them, so that such a model's report stays as it was.
+// their own shear modulus, links, second order or natural modes have: each
+// writes nothing for a model without them, so that such a model's report stays
+// as it was.
 #pragma once
 
 #include <string>
@@ -10,9 +11,14 @@
 #include "analisis/resultadoAnalisis.h"
 #include "resultados/residuo.h"
 
-// Input echo: the members' shear areas and the masses added at nodes, and
-// what the modal analysis was asked for.
-void datosAnalisis(std::string& pagina, const DatosModales& datosModales);
+// Input echo: the members' shear areas and own shear moduli, the links, the
+// masses added at nodes, and what the modal analysis was asked for.
+void datosAnalisis(std::string& pagina, const ModeloLeido& modelo);
+
+// The force each link exerts on its node B in every combination with results,
+// as in enlaces.csv.
+void fuerzasEnlaces(std::string& pagina, const ResultadoAnalisis& analisis,
+                    const std::vector<EscalasResultados>& escalas);
 
 // Second order: the outcome of every combination (iterations, buckling); when
 // the model mixes orders, the order each combination was solved in.

@@ -95,8 +95,10 @@ using Escalas = std::vector<EscalasResultados>;
 
 void figuras(std::string& p, const ResultadoAnalisis& analisis, const EnvolventesModelo& e,
              const Escalas& escalas) {
-    p += "<figure>" + svgModelo() + "<figcaption>Modelo en vista isométrica (Z hacia arriba); "
-         "los apoyos en rojo. Secciones:";
+    p += "<figure>" + svgModelo(analisis.modelo.enlaces) +
+         "<figcaption>Modelo en vista isométrica (Z hacia arriba); los apoyos en rojo";
+    if (!analisis.modelo.enlaces.empty()) p += ", los enlaces en ocre";
+    p += ". Secciones:";
     for (const auto& [seccion, color] : coloresSecciones())
         p += "<span class=\"muestra\" style=\"background:" + color + "\"></span>" +
              textoXml(seccion.empty() ? "(sin sección)" : seccion);
@@ -108,7 +110,8 @@ void figuras(std::string& p, const ResultadoAnalisis& analisis, const Envolvente
         return;
     }
     const std::string nombre = nombreEsfuerzo(g.esfuerzo);
-    p += "<figure>" + svgMomento(analisis, g.valor.combo, g.esfuerzo, g.barra, g.valor.x, g.valor.valor) +
+    p += "<figure>" +
+         svgMomento(analisis, g.valor.combo, g.esfuerzo, g.barra, g.valor.x, g.valor.valor) +
          "<figcaption>Diagrama de " + nombre + " de la combinación " +
          textoXml(analisis.nombreCombinacion(g.valor.combo)) +
          ", la que da el mayor momento del modelo: " + numeroInforme(g.valor.valor) +
@@ -322,8 +325,9 @@ bool escribirInforme(const std::string& ruta, const ResultadoAnalisis& analisis,
     figuras(p, analisis, e, escalas);
     datosNudosBarras(p);
     datosCargas(p, analisis.modelo);
-    datosAnalisis(p, analisis.modelo.modales);
+    datosAnalisis(p, analisis.modelo);
     equilibrio(p, analisis, escalas);
+    fuerzasEnlaces(p, analisis, escalas);
     resultadosSegundoOrden(p, analisis);
     envolventes(p, analisis, e, escalas);
     modosNaturales(p, analisis.modos);

@@ -96,7 +96,7 @@ bool escribirResultadosDeCargas(const OpcionesResultados& op, const ResultadoAna
         std::cout << "Tablas de resultados escritas en " << directorio
                   << ": desplazamientos.csv, reacciones.csv, fuerzasExtremos.csv, "
                      "solicitaciones.csv"
-                  << std::endl;
+                  << (analisis.modelo.enlaces.empty() ? "" : ", enlaces.csv") << std::endl;
     }
     if (op.tablas == TablasResultados::envolventes || todas) {
         if (!escritas(escribirEnvolventes(directorio, analisis, r.envolventes, r.escalas),

@@ -126,6 +126,25 @@ bool tablaSolicitaciones(const ResultadoAnalisis& analisis, const std::string& r
     return csv.cerrar();
 }
 
+bool tablaEnlaces(const ResultadoAnalisis& analisis, const std::string& ruta,
+                  const Escalas& escalas) {
+    EscritorCsv csv(ruta);
+    encabezado(csv, analisis, {"nodoA", "nodoB", "Fx", "Fy", "Fz", "Mx", "My", "Mz"});
+    for (int j = 0; j < noCombos; ++j) {
+        if (!analisis.conResultados(j)) continue;  // buckled in second order: no rows
+        const CeldasCombinacion combo(analisis, j);
+        for (const Enlace& e : analisis.modelo.enlaces) {
+            combo.escribir(csv);
+            csv.entero(nudo[static_cast<size_t>(e.nudoA)].getNoNudoUsuario());
+            csv.entero(nudo[static_cast<size_t>(e.nudoB)].getNoNudoUsuario());
+            const Eigen::Matrix<double, 6, 1> f = fuerzaSobreB(e, u, j);
+            for (int i = 0; i < 6; ++i) csv.numero(anularResiduo(f(i), escalas[j].accion(i)));
+            csv.finDeFila();
+        }
+    }
+    return csv.cerrar();
+}
+
 }  // namespace
 
 std::string escribirTablas(const std::string& carpeta, const ResultadoAnalisis& analisis,
@@ -150,6 +169,10 @@ std::string escribirTablas(const std::string& carpeta, const ResultadoAnalisis& 
     if (!tablaSolicitaciones(analisis, (dir / "solicitaciones.csv").string(), estaciones,
                              escalas)) {
         return "solicitaciones.csv";
+    }
+    if (!analisis.modelo.enlaces.empty() &&
+        !tablaEnlaces(analisis, (dir / "enlaces.csv").string(), escalas)) {
+        return "enlaces.csv";
     }
     return "";
 }

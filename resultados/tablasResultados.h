@@ -1,4 +1,4 @@
-// The four result tables of the batch mode, written into a folder. Rows go by
+// The result tables of the batch mode, written into a folder. Rows go by
 // combination in file order, then by internal index; nodes and members are
 // named by their user numbers and combinations by their names.
 #pragma once
@@ -17,12 +17,16 @@
 // solicitaciones.csv   combo,barra,x,N,Vy,My,Vz,Mz           `estaciones` regular stations from
 //                                                             the start node, and two rows at
 //                                                             each point load (before, after)
+// enlaces.csv          combo,nodoA,nodoB,Fx,Fy,Fz,Mx,My,Mz   only for a model with links: global
+//                                                             axes, the force the link exerts on
+//                                                             node B, K (u_A - u_B); on node A
+//                                                             the opposite
 // When the model mixes first- and second-order combinations, a column "orden"
-// follows "combo" in all four, with "primer orden" or "segundo orden".
+// follows "combo" in all of them, with "primer orden" or "segundo orden".
 // A value below the residue of its kind in its combination (escalas, one per
 // combination) is written 0.
 // Returns the name of the first table that could not be written, or "" when
-// all four were written.
+// all were written.
 std::string escribirTablas(const std::string& carpeta, const ResultadoAnalisis& analisis,
                            int estaciones, const std::vector<EscalasResultados>& escalas);
 

@@ -62,6 +62,8 @@ void dibujarModelo() {
     if (interruptorEncendido(verSecciones)) plotSecciones(escalaTexto);
     if (interruptorEncendido(verApoyos)) plotApoyos(escalaApoyo);
     if (interruptorEncendido(verApoyos)) plotResortes(escalaApoyo);
+    if (interruptorEncendido(verApoyos))
+        plotEnlaces(analisisMostrado().modelo.enlaces, escalaApoyo);
     if (interruptorEncendido(verEjesLocales)) plotEjesLocales();
 }
 

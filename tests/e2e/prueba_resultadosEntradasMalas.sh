@@ -30,6 +30,9 @@ casos=(
   "mayúscula en una etiqueta|distribuidaLocaly: VIVA -2 -2  2|0|¿quiso decir distribuidaLocalY:?"
   "gravedad en el peso propio|pesoPropio: PP 0 0 -9.81  combo: C3 1 PP|0|Nota: modelo.txt: pesoPropio: el bloque PP tiene |(gx, gy, gz)| = 9.81"
   "unidades|seccionRectangular: GPA 0.3 0.3 21 0.2 24  1 2|0|Nota: modelo.txt: la combinación C1 traslada el nudo 2"
+  "módulo de cortante nulo|moduloCortante: 0  1 2|1|Error: modelo.txt: moduloCortante: el bloque 1 tiene G = 0; el módulo de cortante debe ser positivo"
+  "enlace a distancia|enlace: 1e6 1e6 1e6 0 0 0  2 3|1|Error: modelo.txt: enlace: el bloque 1: el par 2 3 une dos puntos distintos, (0, 0, 3) y (4, 0, 3), a 4 uno del otro"
+  "enlace sin rigideces|nudos: 4 4 0 3  apoyo: 1 1 1 1 1 1  4  enlace: 0 0 0 0 0 0  3 4|0|Advertencia: modelo.txt: enlace: el bloque 1 tiene sus seis rigideces en 0"
 )
 
 for caso in "${casos[@]}"; do

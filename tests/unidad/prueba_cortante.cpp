@@ -1,7 +1,8 @@
 // Shear-deformable (Timoshenko) members, loaded from text and solved: deep
 // cantilevers, fixed-fixed and propped beams against closed forms in both
-// bending planes, the statics of a frame that carries every load kind, and the
-// Euler-Bernoulli results recovered when the shear areas are huge.
+// bending planes, the statics of a frame that carries every load kind, the
+// Euler-Bernoulli results recovered when the shear areas are huge, and the
+// members' own shear modulus ("moduloCortante:") in torsion and in shear.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -329,6 +330,43 @@ TEST(PorticoConCortante, AreasEnormesDanEulerBernoulli) {
     ASSERT_EQ(sin.size(), con.size());
     for (std::size_t i = 0; i < sin.size(); ++i)
         EXPECT_NEAR(con[i], sin[i], 1e-9 * std::abs(sin[i]) + 1e-12) << "valor " << i;
+}
+
+// Two equal cantilevers of the deep section, 1-2 along X and 3-4 beside it,
+// fixed at 1 and 3, each with a tip torque T and a tip force P along Z (local
+// y: Iz and Asy). Member 1 is given its own G: its tip twists T L / (G J) and
+// deflects P L^3 / (3 E Iz) + P L / (G Asy) with that G, whether the block
+// stands after the section, before it, or after another block on the member
+// (the last holds); member 2 keeps E / (2 (1 + nu)).
+TEST(ModuloCortante, TorsionYCortanteConElGDado) {
+    const double Gdado = 3e6, T = 5, P = -40, J = 0.02;
+    const std::string cargas = "nudos: 1 0 0 0  2 2 0 0  3 0 5 0  4 2 5 0\nbarras: 1 1 2  2 3 4\n"
+                               "apoyo: 1 1 1 1 1 1  1 3\n"
+                               "puntual: Q 0 0 -40 5 0 0  2 4\ncombo: C 1 Q\n";
+    const std::string dado = "moduloCortante: 3e6  1\n";
+    const struct {
+        const char* nombre;
+        std::string modelo;
+    } casos[] = {
+        {"tras la sección", cargas + kSeccion + dado},
+        {"antes de la sección", cargas + dado + kSeccion},
+        {"dos bloques, vale el último", cargas + "moduloCortante: 1e6  1 2\n" + kSeccion + dado +
+                                            "moduloCortante: 8333333.333333333  2\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string salida = cargarYResolver(c.modelo);
+        ASSERT_TRUE(analisisDePrueba().resuelto()) << salida;
+        for (const auto& [n, g] : {std::pair<int, double>{1, Gdado}, {3, G}}) {
+            const double giro = T * L / (g * J);
+            const double flecha = P * L * L * L / (3 * E * Iz) + P * L / (g * Asy);
+            EXPECT_NEAR(nudo[static_cast<std::size_t>(n)].getGiroX(0), giro, 1e-10 * giro) << n;
+            EXPECT_NEAR(nudo[static_cast<std::size_t>(n)].getDesplazamientoZ(0), flecha,
+                        1e-10 * std::abs(flecha))
+                << n;
+        }
+        EXPECT_EQ(barra[0].getModG(), Gdado);
+    }
 }
 
 }  // namespace

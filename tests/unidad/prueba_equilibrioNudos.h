@@ -1,5 +1,6 @@
-// Statics of every node of a solved model: what its members' ends, its point
-// loads and its supports (springs included) apply to it adds up to zero.
+// Statics of every node of a solved model: what its members' ends, its links,
+// its point loads and its supports (springs included) apply to it adds up to
+// zero.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,12 +9,16 @@
 
 #include <Eigen/Dense>
 
+#include "analisis/tablasEstructura.h"
+#include "elementos/enlace.h"
 #include "modelo/globales.h"
 
 // In combination j, for every node: minus the end forces of its members
-// (what the node applies to them, turned to global axes), its point loads and
-// its reactions must cancel, to 1e-9 of escala.
-inline void esperarNudosEnEquilibrio(int j, double escala) {
+// (what the node applies to them, turned to global axes), the forces of the
+// links (F_B on node B, -F_B on node A), its point loads and its reactions
+// must cancel, to 1e-9 of escala.
+inline void esperarNudosEnEquilibrio(int j, double escala,
+                                     const std::vector<Enlace>& enlaces = {}) {
     std::vector<Eigen::VectorXd> suma(nudo.size(), Eigen::VectorXd::Zero(6));
     for (objBarra3d& b : barra) {
         const Eigen::Matrix3d R = b.getT().topLeftCorner(3, 3);  // rows: local axes
@@ -24,6 +29,11 @@ inline void esperarNudosEnEquilibrio(int j, double escala) {
             s.head(3) -= R.transpose() * F.segment<3>(6 * e);
             s.tail(3) -= R.transpose() * F.segment<3>(6 * e + 3);
         }
+    }
+    for (const Enlace& e : enlaces) {
+        const Eigen::VectorXd f = fuerzaSobreB(e, u, j);
+        suma[static_cast<size_t>(e.nudoB)] += f;
+        suma[static_cast<size_t>(e.nudoA)] -= f;
     }
     for (size_t k = 0; k < nudo.size(); ++k) {
         const objNudo3d& n = nudo[k];

@@ -3,7 +3,8 @@
 // columns with every end condition, a column braced at midheight by springs
 // stiffer and softer than the ideal brace, a sway portal against its
 // slope-deflection characteristic equation, its second-order amplification
-// against 1 / (1 - 1 / alpha_cr), and the tables and summary lines.
+// against 1 / (1 - 1 / alpha_cr), and the tables and summary lines; the same
+// brace and a fixed base made of links.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -165,6 +166,29 @@ TEST(Pandeo, ColumnaArriostradaAMediaAltura) {
     const ResultadosPandeo& blanda = pandeoResuelto(arriostrada(0.5 * kIdeal));
     EXPECT_GT(factorCritico(blanda), 1.5 * euler);
     EXPECT_LT(factorCritico(blanda), 0.95 * mitad);
+}
+
+// The same brace made of links to a fixed node at the midheight point, node
+// 100, and the cantilever's fixed base made of a link stiff in all six DOFs:
+// the links enter the stiffness the buckling factors come from, and the
+// loads are those of the brace and of the fixed base.
+TEST(Pandeo, ColumnaConEnlaces) {
+    const double L = 4, kIdeal = 16 * pi * pi * EI / (L * L * L);
+    const double euler = pi * pi * EI / (L * L);
+    std::ostringstream brace;
+    brace.precision(17);
+    brace << "apoyo: 1 1 1 0 0 1  1\napoyo: 1 1 0 0 0 1  {TOP}\nnudos: 100 0 0 " << L / 2
+          << "\napoyo: 1 1 1 1 1 1  100\nenlace: " << 2 * kIdeal << ' ' << 2 * kIdeal
+          << " 0 0 0 0  {MID} 100";
+    EXPECT_NEAR(factorCritico(pandeoResuelto(columna(L, 16, brace.str()))) / (4 * euler), 1.0,
+                1e-4);
+    const double rigida = 1e6 * EI / L;
+    std::ostringstream base;
+    base.precision(17);
+    base << "nudos: 100 0 0 0\napoyo: 1 1 1 1 1 1  100\nenlace: " << rigida << ' ' << rigida
+         << ' ' << rigida << ' ' << rigida << ' ' << rigida << ' ' << rigida << "  1 100";
+    EXPECT_NEAR(factorCritico(pandeoResuelto(columna(L, 16, base.str()))) / (euler / 4), 1.0,
+                1e-4);
 }
 
 // Sway portal with fixed bases: the slope-deflection equations of its sway

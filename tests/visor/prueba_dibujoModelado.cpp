@@ -1,5 +1,5 @@
-// Symbols of releases, springs and imposed displacements, captured in model
-// coordinates.
+// Symbols of releases, springs, links and imposed displacements, captured in
+// model coordinates.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +7,7 @@
 
 #include "modelo/globales.h"
 #include "prueba_dibujoComun.h"
+#include "visor/analisisMostrado.h"
 #include "visor/dibujoModelado.h"
 #include "visor/estadoVisor.h"
 
@@ -15,6 +16,7 @@ namespace {
 using V = Eigen::Vector3d;
 
 const V kArticulacion(0.95, 0.95, 0.95), kResorte(0.8, 0.8, 0.3), kImpuesto(0.3, 0.6, 1.0);
+const V kEnlace(0.85, 0.55, 0.1);
 
 // Member 1 along X (local y = +Z, local z = -Y), hinged in its x-y plane at
 // both ends; member 2 vertical up (local y = -X, local z = -Y), released only
@@ -108,4 +110,33 @@ TEST_F(DibujoModelado, FlechaDelDesplazamientoImpuestoSoloEnSuCombinacion) {
     EXPECT_TRUE(haySegmento(s, V(0, 0, 0), V(0, 0, -0.9)));
     EXPECT_GT(c.segmentos.size(), 5u);  // shaft, four head strokes, label strokes
     EXPECT_TRUE(deColor(capturar([] { plotDesplazamientosImpuestos(1); }, 100), kImpuesto).empty());
+}
+
+// A link along Z between the tip of a cantilever (node 2) and a fixed node at
+// its point (node 3), and one holding only rotations at the root: from the
+// point up, a zig-zag of six pieces one symbol size long between two bars
+// across it (along X); the rotational one lies along X with its bars along Z.
+// With both nodes of a link hidden it is not drawn.
+TEST(DibujoEnlaces, ZigzagDesdeElPuntoEntreDosPlacas) {
+    const std::string salida = cargarYResolver(
+        "nudos: 1 0 0 0  2 4 0 0  3 4 0 0  4 0 0 0\nbarras: 1 1 2\n"
+        "apoyo: 1 1 1 1 1 1  3 4\napoyo: 1 1 1 0 0 0  1\n"
+        "seccionRectangular: V 0.3 0.5 2.1e7 0.2 24  1\n"
+        "enlace: 0 0 500 0 0 0  2 3\nenlace: 0 0 0 9 9 9  1 4\n"
+        "puntual: P 0 0 -1 0 0 0  2\ncombo: C 1 P\n");
+    ASSERT_EQ(analisisMostrado().modelo.enlaces.size(), 2u) << salida;
+    prepararVisor(30);  // symbols of 30 / 50 = 0.6
+    const auto dibujar = [] { plotEnlaces(analisisMostrado().modelo.enlaces, 0); };
+    const auto s = deColor(capturar(dibujar, 100), kEnlace);
+    const double t = 0.6;
+    ASSERT_EQ(s.size(), 2 * (6u + 2u));
+    EXPECT_TRUE(haySegmento(s, V(4 - 0.35 * t, 0, 0), V(4 + 0.35 * t, 0, 0)));
+    EXPECT_TRUE(haySegmento(s, V(4 - 0.35 * t, 0, t), V(4 + 0.35 * t, 0, t)));
+    EXPECT_TRUE(haySegmento(s, V(4 + 0.25 * t, 0, t / 6), V(4 - 0.25 * t, 0, 2 * t / 6)));
+    EXPECT_TRUE(haySegmento(s, V(0, 0, -0.35 * t), V(0, 0, 0.35 * t)));
+    EXPECT_TRUE(haySegmento(s, V(t, 0, -0.35 * t), V(t, 0, 0.35 * t)));
+    nudosAislados << 0, 1, 0, 0;
+    EXPECT_EQ(deColor(capturar(dibujar, 100), kEnlace).size(), 8u);
+    nudosAislados << 1, 0, 1, 0;
+    EXPECT_EQ(deColor(capturar(dibujar, 100), kEnlace).size(), 16u);
 }
