@@ -6,11 +6,12 @@
 #   scripts/instalar-dependencias.sh pruebas   that, plus the tests, fuzzers and benchmarks
 set -euo pipefail
 
-# velmora3d and lectorDxf, the window included (freeglut brings Mesa's OpenGL).
+# velmora3d and lectorDxf, the window included (freeglut brings Mesa's OpenGL;
+# libimgui-dev, the window's panels, brings libstb-dev and the backend sources).
 PROGRAMAS=(
   build-essential cmake pkg-config
   libeigen3-dev
-  freeglut3-dev libglu1-mesa-dev libpng-dev
+  freeglut3-dev libglu1-mesa-dev libpng-dev libimgui-dev
   libsuitesparse-dev libopenblas-dev
   libspectra-dev
 )

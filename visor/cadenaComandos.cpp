@@ -12,6 +12,7 @@
 #include "visor/encuadre.h"
 #include "visor/estadoVisor.h"
 #include "visor/nombresTecleados.h"
+#include "visor/paneles.h"
 
 const std::string comandosDeSalida[2] = {"salir", "exit"};
 
@@ -78,12 +79,21 @@ const ComandoDeProyeccion proyecciones[] = {
 };
 
 const std::string prefijoCaptura = "captura";
+const std::string palabraCompleta = "completa";
+const std::string comandoPaneles = "paneles";
 const std::string comandoNoTags = "noTags";
 const std::string comandoCombo = "combo";
 const std::string comandoAislar = "aislar";
 const std::string comandoNoAislar = "noAislar";
 
 std::string desconocido;
+
+// s without its leading and trailing spaces.
+std::string recortado(const std::string& s) {
+    const std::size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return "";
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
 
 bool esDeResultado(int entrada) {
     for (int e : interruptoresDeResultado) {
@@ -117,8 +127,26 @@ bool comandosDeInterruptor() {
     return hecho;
 }
 
-// Whole-model views and the picture of the window; like the switch commands
-// they also end an open prompt.
+// The words after "captura": the file, or "completa" and the file.
+void pedirCapturaDe(const std::string& resto) {
+    std::string archivo = recortado(resto);
+    AlcanceCaptura alcance = AlcanceCaptura::vista;
+    if (archivo.rfind(palabraCompleta + " ", 0) == 0) {
+        archivo = recortado(archivo.substr(palabraCompleta.size()));
+        alcance = AlcanceCaptura::completa;
+    }
+    if (archivo.empty() || archivo == palabraCompleta) {
+        dialogo = "Escriba captura y el nombre del archivo, por ejemplo captura vista.png "
+                  "(captura completa vista.png incluye la consola y los paneles). " +
+                  dialogoComando;
+        return;
+    }
+    pedirCaptura(archivo, alcance);
+    dialogo = "Guardando " + archivo + "... " + dialogoComando;
+}
+
+// Whole-model views, the panels and the picture of the window; like the switch
+// commands they also end an open prompt.
 bool comandosDeVentana() {
     for (const ComandoDeVista& v : vistas) {
         if (comando == v.comando) {
@@ -134,17 +162,16 @@ bool comandosDeVentana() {
             return true;
         }
     }
+    if (comando == comandoPaneles) {
+        conmutarPaneles();
+        dialogo = panelesVisibles() ? "Paneles visibles (Alt+P los oculta). Ingrese Comando:"
+                                    : "Paneles ocultos (Alt+P los muestra). Ingrese Comando:";
+        return true;
+    }
     if (comando.rfind(prefijoCaptura, 0) != 0) return false;
     const std::string resto = comando.substr(prefijoCaptura.size());
     if (!resto.empty() && resto[0] != ' ') return false;  // another word, such as "capturas"
-    const std::size_t inicio = resto.find_first_not_of(' ');
-    if (inicio == std::string::npos) {
-        dialogo = "Escriba captura y el nombre del archivo, por ejemplo captura vista.png. " +
-                  dialogoComando;
-    } else {
-        pedirCaptura(resto.substr(inicio));
-        dialogo = "Guardando " + resto.substr(inicio) + "... " + dialogoComando;
-    }
+    pedirCapturaDe(resto);
     return true;
 }
 
@@ -169,8 +196,8 @@ std::string comandoSugerido(const std::string& linea) {
 
 // Turns the named combination over: the one written exactly so, otherwise the
 // one written so but for letter case. Names that differ only in letter case are
-// not guessed between, and combinations past the switch table cannot be shown;
-// the reply says so.
+// not guessed between, and combinations past the switch table are switched in
+// the combinations panel; the reply says so.
 void conmutarComboPorNombre() {
     const std::vector<std::string> nombres = nombresDeCombos();
     const NombreHallado hallado = hallarNombre(comando, nombres);
@@ -185,11 +212,11 @@ void conmutarComboPorNombre() {
                   conSugerencia(cercano < 0 ? "" : nombres[static_cast<std::size_t>(cercano)]) +
                   dialogoComando;
     } else if (numeroComboCoincidente >= maxCombosVisor) {
-        dialogo = "El visor solo muestra los primeros " + std::to_string(maxCombosVisor) +
+        dialogo = "El comando combo activa los primeros " + std::to_string(maxCombosVisor) +
                   " combos; " + nombres[static_cast<std::size_t>(numeroComboCoincidente)] +
-                  " no se puede activar. Ingrese Comando:";
+                  " se activa en el panel Combos. Ingrese Comando:";
     } else {
-        flags[primerCombo + numeroComboCoincidente] += 1;
+        conmutarCombo(numeroComboCoincidente);
         dialogo = "Combo Activado/Desactivado, OK. Ingrese Comando:";
     }
 }
@@ -241,8 +268,8 @@ const std::vector<std::string>& nombresDeComandos() {
         n.push_back(comandoNoTags);
         for (const ComandoDeVista& v : vistas) n.push_back(v.comando);
         for (const ComandoDeProyeccion& p : proyecciones) n.push_back(p.comando);
-        n.insert(n.end(), {prefijoCaptura, comandoCombo, comandoPlotModo, comandoPlotPandeo,
-                           comandoAislar, comandoNoAislar});
+        n.insert(n.end(), {comandoPaneles, prefijoCaptura, comandoCombo, comandoPlotModo,
+                           comandoPlotPandeo, comandoAislar, comandoNoAislar});
         n.insert(n.end(), std::begin(comandosDeSalida), std::end(comandosDeSalida));
         return n;
     }();

@@ -12,15 +12,19 @@
 namespace {
 
 std::string rutaPedida;
+AlcanceCaptura alcancePedido = AlcanceCaptura::vista;
 
 }  // namespace
 
-void pedirCaptura(const std::string& ruta) { rutaPedida = ruta; }
+void pedirCaptura(const std::string& ruta, AlcanceCaptura alcance) {
+    rutaPedida = ruta;
+    alcancePedido = alcance;
+}
 
 bool capturaPendiente() { return !rutaPedida.empty(); }
 
-bool atenderCaptura() {
-    if (rutaPedida.empty()) return false;
+bool atenderCaptura(AlcanceCaptura momento) {
+    if (rutaPedida.empty() || momento != alcancePedido) return false;
     const int ancho = anchoVentana(), alto = altoVentana();
     std::vector<unsigned char> pixeles(3 * static_cast<std::size_t>(ancho) *
                                        static_cast<std::size_t>(alto));

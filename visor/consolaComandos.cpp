@@ -10,6 +10,7 @@
 #include "visor/comandoModo.h"
 #include "visor/estadoVisor.h"
 #include "visor/nombresTecleados.h"
+#include "visor/paneles.h"
 
 const std::string dialogoInicial = "Comando:";
 const std::string dialogoComando = "Ingrese Comando:";
@@ -60,12 +61,13 @@ void cambiarEscalas(bool agrandar, int modificadores) {
     }
 }
 
-// Alt+T, Alt+F, Alt+N: numeric values, ordinate lines, node spheres.
+// Alt+T, Alt+F, Alt+N, Alt+P: numeric values, ordinate lines, node spheres, panels.
 void conmutarConAlt(unsigned char tecla) {
     switch (tecla) {
         case 't': case 'T': flags[verValores] += 1; break;
         case 'f': case 'F': flags[verOrdenadas] += 1; break;
         case 'n': case 'N': flags[verEsferas] += 1; break;
+        case 'p': case 'P': conmutarPaneles(); break;
         default: break;
     }
 }
@@ -171,6 +173,7 @@ void lineaSiguiente() {
 void iniciarInterruptores() {
     historial = Historial{};
     opcionesDeTab.clear();
+    apagarCombosPasadaLaTabla();
     for (int& f : flags) {
         f = 0;
     }

@@ -23,6 +23,7 @@
 #include "visor/encuadre.h"
 #include "visor/estadoVisor.h"
 #include "visor/pasadaGuardada.h"
+#include "visor/paneles.h"
 #include "visor/proyeccion.h"
 #include "visor/rotulos.h"
 #include "visor/seleccion.h"
@@ -122,20 +123,29 @@ std::vector<double> claveResultados() {
                              escalaMz, escalaT, escalaCarga, static_cast<double>(precision),
                              diagonal, escalonDeDistancia()};
     for (int f : flags) c.push_back(f % 2);
+    for (int j = maxCombosVisor; j < combosDibujables(); ++j) c.push_back(comboActivo(j));
     anadirVisibilidad(c);
     return c;
 }
 
-// freeglut callbacks that move the camera or pick, then ask for a frame.
+// freeglut callbacks that move the camera or pick, then ask for a frame; what
+// the panels take stays with them.
 void ratonBoton(int boton, int estado, int x, int y) {
-    if (boton == 2 && estado == 0) seleccionarEn(x, y);
-    mouseButton(boton, estado, x, y);
+    if (!ratonAPaneles(boton, estado, x, y)) {
+        if (boton == 2 && estado == 0) seleccionarEn(x, y);
+        mouseButton(boton, estado, x, y);
+    }
     glutPostRedisplay();
 }
 
 void ratonMovimiento(int x, int y) {
-    mouseMove(x, y);
+    if (!movimientoAPaneles(x, y)) mouseMove(x, y);
     glutPostRedisplay();
+}
+
+// Moving the pointer over the scene draws nothing; over a panel it may light a row.
+void ratonPasivo(int x, int y) {
+    if (movimientoPasivoAPaneles(x, y)) glutPostRedisplay();
 }
 
 }  // namespace
@@ -152,13 +162,17 @@ void funcionPlot(int argc, char** argv, ResultadoAnalisis analisis) {
     mostrarTodo();
     avisarCombosNoMostrables();
     funcionFronteraGraf();
+    iniciarPaneles();
     // Frames are drawn only when something changed: no idle callback.
     glutDisplayFunc(draw);
     glutReshapeFunc(changeSize);
     glutMouseFunc(ratonBoton);
     glutMotionFunc(ratonMovimiento);
+    glutPassiveMotionFunc(ratonPasivo);
     glutKeyboardFunc(teclado);
+    glutKeyboardUpFunc(tecladoSoltado);
     glutSpecialFunc(tecladoEspecial);
+    glutSpecialUpFunc(tecladoEspecialSoltado);
     glutMainLoop();
 }
 
@@ -180,16 +194,17 @@ void draw() {
         modeloNuevo = pasadaModelo.actualizar(claveModelo(), dibujarModelo);
         if (modeloNuevo) pasadaConModelo = noNudos > 0;
     }
-    if (pasadaResultados.actualizar(claveResultados(), dibujarResultados) || modeloNuevo) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
+    const bool resultadosNuevos = pasadaResultados.actualizar(claveResultados(), dibujarResultados);
+    if (resultadosNuevos || modeloNuevo) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     pasadaModelo.dibujar();
     pasadaResultados.dibujar();
     // A new phase every frame: kept out of the passes, which would recompile each time.
     dibujarModoAnimado();
     dibujarRotulos({&pasadaModelo.rotulos(), &pasadaResultados.rotulos()});
+    bool capturada = atenderCaptura(AlcanceCaptura::vista);
     plotDialogo();
-    const bool capturada = atenderCaptura();
+    dibujarPaneles(resultadosNuevos);
+    capturada = atenderCaptura(AlcanceCaptura::completa) || capturada;
     glFlush();
     glutSwapBuffers();
     if (capturada) glutPostRedisplay();  // to show the reply

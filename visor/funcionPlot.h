@@ -17,8 +17,8 @@ void funcionPlot(int argc, char** argv, ResultadoAnalisis analisis);
 // One frame, the display callback: the model and the result drawing that is on
 // (once for every active combination), each replayed from its kept pass, which is
 // drawn again only when what it shows has changed; then the animated mode, the
-// labels placed on the screen, and the overlay. The window draws only when
-// something asks for a frame.
+// labels placed on the screen, the overlay and the panels. The window draws only
+// when something asks for a frame.
 void draw();
 
 // The labels of the result drawings as the last frame drew them (before they

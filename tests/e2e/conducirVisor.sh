@@ -10,6 +10,7 @@
 #   tecla:TECLA          one xdotool key chord (F5, Escape, BackSpace, KP_Add, alt+t ...)
 #   rueda:arriba|abajo   one wheel notch at the window centre
 #   arrastrar:BOTON:DX:DY  drag from the window centre with izq|medio|der
+#   clic:X:Y             a left click at pixel (X, Y) of the window (from its top left)
 #   captura:NOMBRE       screenshot of the window into SALIDA/NOMBRE.png
 #   esperar:REGEX        wait (at most 30 s) for a line of the program's stdout
 #   ejecutar:ORDEN       runs ORDEN with bash in the working directory
@@ -124,6 +125,9 @@ for paso in "${PASOS[@]}"; do
             IFS=: read -r boton dx dy <<<"$valor"
             case "$boton" in izq) b=1 ;; medio) b=2 ;; der) b=3 ;; *) aviso "botón: $boton"; RC=2; continue ;; esac
             arrastrar "$b" "$dx" "$dy"; sleep "$PAUSA" ;;
+        clic)
+            IFS=: read -r px py <<<"$valor"
+            xdotool mousemove "$((X + px))" "$((Y + py))" click 1; sleep "$PAUSA" ;;
         captura)
             import -window "$VENTANA" "png:$SALIDA/$valor.png" 2>/dev/null || aviso "captura $valor falló" ;;
         esperar)

@@ -191,9 +191,10 @@ TEST(ConsolaSinNudos, LaBusquedaDeComboNoLeeUnNudoInexistente) {
     EXPECT_EQ(dialogo, "Barras inexistentes ignoradas: 1 2. Ingrese Comando:");
 }
 
-// Combination j is switched by entry 100 + j of a 200-entry table: only the first 100
-// can be shown; the others are refused with a reply and nothing is written past it.
-TEST(ConsolaMuchosCombos, SoloLosPrimerosCienSePuedenMostrar) {
+// Combination j is switched by entry 100 + j of a 200-entry table: the "combo"
+// command switches the first 100, the others are refused with a reply that
+// points to the combinations panel, which switches them (conmutarCombo).
+TEST(ConsolaMuchosCombos, PasadoElCienLosActivaElPanel) {
     std::string texto = R"(
 nudos:
   1 0 0 0
@@ -208,7 +209,7 @@ puntual: D  0 0 -1  0 0 0  2
     cargarTexto(texto);
     ASSERT_EQ(noCombos, 102);
     consolaNueva();
-    EXPECT_EQ(combosDibujables(), 100);
+    EXPECT_EQ(combosDibujables(), 102);
     EXPECT_EQ(combosListados(), 100);
 
     for (const char* l : {"combo", "C99", "combo", "C101"}) {
@@ -216,15 +217,20 @@ puntual: D  0 0 -1  0 0 0  2
         ejecutarCadenaComandos();
     }
     EXPECT_EQ(dialogo,
-              "El visor solo muestra los primeros 100 combos; C101 no se puede activar. "
-              "Ingrese Comando:");
+              "El comando combo activa los primeros 100 combos; C101 se activa en el panel "
+              "Combos. Ingrese Comando:");
     EXPECT_EQ(flags[primerCombo + 99], 1);
     for (int e = primerCombo; e < primerCombo + 99; ++e) EXPECT_EQ(flags[e], 0) << e;
+    EXPECT_FALSE(comboActivo(101));
+    conmutarCombo(101);
+    EXPECT_TRUE(comboActivo(101));
+    EXPECT_FALSE(comboActivo(100));
+    consolaNueva();
     EXPECT_FALSE(comboActivo(101));
 
     testing::internal::CaptureStdout();
     avisarCombosNoMostrables();
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Advertencia: el modelo tiene 102 combos; el visor solo puede mostrar los "
-              "primeros 100.\n");
+              "Advertencia: el modelo tiene 102 combos; el comando combo activa los primeros "
+              "100, los demás se activan en el panel Combos.\n");
 }

@@ -160,8 +160,15 @@ TEST(ConsolaTrabajo, ComandosNuevos) {
         {{"combo", "plotT"}, {verTorsion}, "Momentos Torsores Activados. Ingrese Comando:"},
         {{"aislar", "vistaIso"}, {}, "Ingrese Comando:"},
         {{"captura"}, {},
-         "Escriba captura y el nombre del archivo, por ejemplo captura vista.png. Ingrese Comando:"},
+         "Escriba captura y el nombre del archivo, por ejemplo captura vista.png (captura "
+         "completa vista.png incluye la consola y los paneles). Ingrese Comando:"},
+        {{"captura completa"}, {},
+         "Escriba captura y el nombre del archivo, por ejemplo captura vista.png (captura "
+         "completa vista.png incluye la consola y los paneles). Ingrese Comando:"},
+        {{"captura completa  todo.png "}, {}, "Guardando todo.png... Ingrese Comando:"},
         {{"captura  vista.png"}, {}, "Guardando vista.png... Ingrese Comando:"},
+        // Shown, hidden and shown again: the panels end as they began.
+        {{"paneles", "paneles"}, {}, "Paneles visibles (Alt+P los oculta). Ingrese Comando:"},
         {{"avisos"}, {verAvisos}, "Avisos de la lectura arriba a la izquierda. Ingrese Comando:"},
         {{"avisos", "avisos"}, {}, "Lista de avisos cerrada. Ingrese Comando:"},
         // It ends the combination prompt; it is no result drawing, and a result

@@ -193,29 +193,38 @@ TEST(VentanaTrabajo, ResiduoDeLaDeformadaSeEscribeCero) {
     mostrarTodo();
 }
 
-// "captura FILE.png" writes the frame just drawn: a PNG of the window's size whose
-// pixels show the members' grey.
+// "captura FILE.png" writes the view of the frame just drawn: a PNG of the
+// window's size whose pixels show the members' grey, without the overlay's dark
+// bands; "captura completa FILE.png" writes them too.
 TEST(VentanaTrabajo, CapturaEscribeElPngDeLaVentana) {
     recargarYDibujar(kPorticoDosCombos.c_str(), {});
     changeSize(320, 240);
     const std::string png = ruta() + ".png";
-    pedirCaptura(png);
+    auto contar = [&png](int r, int g, int b) {
+        png_image imagen{};
+        imagen.version = PNG_IMAGE_VERSION;
+        EXPECT_TRUE(png_image_begin_read_from_file(&imagen, png.c_str()));
+        imagen.format = PNG_FORMAT_RGB;
+        std::vector<unsigned char> pixeles(PNG_IMAGE_SIZE(imagen));
+        EXPECT_TRUE(png_image_finish_read(&imagen, nullptr, pixeles.data(), 0, nullptr));
+        EXPECT_EQ(imagen.width, 320u);
+        EXPECT_EQ(imagen.height, 240u);
+        int n = 0;
+        for (std::size_t i = 0; i + 2 < pixeles.size(); i += 3)
+            n += std::abs(pixeles[i] - r) <= 1 && std::abs(pixeles[i + 1] - g) <= 1 &&
+                 std::abs(pixeles[i + 2] - b) <= 1;
+        return n;
+    };
+    pedirCaptura(png, AlcanceCaptura::vista);
     draw();
     EXPECT_FALSE(capturaPendiente());
     EXPECT_EQ(dialogo.rfind("Captura guardada en " + png, 0), 0u) << dialogo;
-    png_image imagen{};
-    imagen.version = PNG_IMAGE_VERSION;
-    ASSERT_TRUE(png_image_begin_read_from_file(&imagen, png.c_str()));
-    imagen.format = PNG_FORMAT_RGB;
-    std::vector<unsigned char> pixeles(PNG_IMAGE_SIZE(imagen));
-    ASSERT_TRUE(png_image_finish_read(&imagen, nullptr, pixeles.data(), 0, nullptr));
-    EXPECT_EQ(imagen.width, 320u);
-    EXPECT_EQ(imagen.height, 240u);
-    int gris = 0;
-    for (std::size_t i = 0; i + 2 < pixeles.size(); i += 3)
-        gris += std::abs(pixeles[i] - 128) <= 1 && pixeles[i] == pixeles[i + 1] &&
-                pixeles[i] == pixeles[i + 2];
-    EXPECT_GT(gris, 50);
+    EXPECT_GT(contar(128, 128, 128), 50);
+    EXPECT_EQ(contar(26, 26, 31), 0);  // the overlay's bands
+    pedirCaptura(png, AlcanceCaptura::completa);
+    draw();
+    EXPECT_GT(contar(128, 128, 128), 50);
+    EXPECT_GT(contar(26, 26, 31), 1000);
     std::filesystem::remove(png);
     dialogo = dialogoInicial;
     changeSize(1000, 800);
