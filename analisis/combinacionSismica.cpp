@@ -166,6 +166,7 @@ Extremos extremosConSismo(objBarra3d& b, int j, Esfuerzo e, const ResultadoAnali
         if (v < ex.min) ex.min = v, ex.xMin = x;
     };
     const Eigen::MatrixXd m = solicitacionesConSismo(b, j, e, estacionesBusqueda, r);
+    if (m.cols() == 0) return ex;
     Eigen::Index iMax = 0, iMin = 0;
     for (Eigen::Index i = 0; i < m.cols(); ++i) {
         considerar(m(0, i), m(1, i));

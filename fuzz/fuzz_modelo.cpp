@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "analisis/analisisModal.h"
+#include "analisis/analisisSismico.h"
 #include "analisis/funcionSolve.h"
 #include "modelo/funcionLeerArchivo.h"
 #include "modelo/globales.h"
@@ -15,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     barra.clear();
     const ModeloLeido modelo = funcionLeerArchivo();
     funcionSolve(modelo);
-    funcionModal(modelo.modales);
+    const ResultadosModales modos = funcionModal(modelo.modales);
+    if (modelo.resolvible()) calcularSismo(modelo.sismo, modos);
     return 0;
 }
