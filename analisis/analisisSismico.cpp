@@ -29,9 +29,9 @@ Eigen::MatrixXd correlaciones(const Eigen::VectorXd& omega2, double zeta) {
 // support or a spring; the rest of the rows (inertia, not reactions) are 0.
 Eigen::MatrixXd reaccionesDe(const Eigen::MatrixXd& U) {
     const Eigen::MatrixXd ceros = Eigen::MatrixXd::Zero(U.rows(), U.cols());
-    Eigen::MatrixXd R = calcularReacciones(
-        kEstructura, U, ceros, ceros,
-        copiarResortes(static_cast<int>(U.rows()), restriccionesEstructura));
+    Eigen::MatrixXd R =
+        calcularReacciones(kEstructura, U, ceros, ceros,
+                           copiarResortes(static_cast<int>(U.rows()), restriccionesEstructura));
     for (Eigen::Index d = 0; d < R.rows(); ++d)
         if (!gdlConReaccion(d)) R.row(d).setZero();
     return R;
@@ -55,9 +55,8 @@ RespuestaSismica respuestaDe(const CasoSismico& caso, const Espectro& espectro,
     for (Eigen::Index k = 0; k < m; ++k) {
         r.aceleraciones(k) = espectro.aceleracion(modos.periodos(k));
         // A rigid-body mode has no spectral displacement to speak of.
-        amplitudes(k) = modos.omega2(k) > 0
-                            ? r.participacion(k) * r.aceleraciones(k) / modos.omega2(k)
-                            : 0.0;
+        amplitudes(k) =
+            modos.omega2(k) > 0 ? r.participacion(k) * r.aceleraciones(k) / modos.omega2(k) : 0.0;
     }
     r.desplazamientosModales = modos.formas * amplitudes.asDiagonal();
     r.reaccionesModales = reaccionesDe(r.desplazamientosModales);
@@ -91,8 +90,8 @@ ResultadosSismicos calcularSismo(const DatosSismicos& datos, const ResultadosMod
         return r;
     }
     for (const CasoSismico& caso : datos.casos)
-        r.casos.push_back(respuestaDe(caso, datos.espectros[static_cast<std::size_t>(caso.espectro)],
-                                      modos));
+        r.casos.push_back(
+            respuestaDe(caso, datos.espectros[static_cast<std::size_t>(caso.espectro)], modos));
     std::cout << "análisis sísmico OK Num Casos = " << r.casos.size() << std::endl;
     return r;
 }

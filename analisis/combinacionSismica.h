@@ -4,10 +4,9 @@
 // bound of every quantity.
 #pragma once
 
+#include <Eigen/Dense>
 #include <utility>
 #include <vector>
-
-#include <Eigen/Dense>
 
 #include "analisis/resultadoAnalisis.h"
 #include "elementos/esfuerzos.h"

@@ -2,10 +2,9 @@
 // and combined by CQC, as the combinations that name the case read it.
 #pragma once
 
+#include <Eigen/Dense>
 #include <cmath>
 #include <vector>
-
-#include <Eigen/Dense>
 
 struct RespuestaSismica {
     // Per mode: participation factor Gamma = phi^T M r along the case's

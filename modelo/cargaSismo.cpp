@@ -25,8 +25,8 @@ std::string problemaDePuntos(const std::vector<double>& v) {
     for (std::size_t k = 0; k < v.size(); k += 2) {
         if (!(v[k] >= 0)) return "el periodo " + textoNumero(v[k]) + " debe ser >= 0";
         if (!(v[k + 1] >= 0))
-            return "la aceleración " + textoNumero(v[k + 1]) + " del periodo " +
-                   textoNumero(v[k]) + " debe ser >= 0";
+            return "la aceleración " + textoNumero(v[k + 1]) + " del periodo " + textoNumero(v[k]) +
+                   " debe ser >= 0";
         if (k > 0 && !(v[k] > v[k - 2]))
             return "los periodos deben ser crecientes y " + textoNumero(v[k]) + " sigue a " +
                    textoNumero(v[k - 2]);
@@ -81,8 +81,7 @@ std::string textoEspectroDesconocido(const std::string& nombre,
 
 // Why the four numbers dx dy dz zeta cannot be used, or "".
 std::string problemaDeValores(const std::vector<double>& v) {
-    if (v.size() < 4)
-        return "necesita 4 números (dx dy dz ζ) y tiene " + std::to_string(v.size());
+    if (v.size() < 4) return "necesita 4 números (dx dy dz ζ) y tiene " + std::to_string(v.size());
     if (!(Eigen::Vector3d(v[0], v[1], v[2]).norm() > 0))
         return "la dirección (" + textoNumero(v[0]) + ", " + textoNumero(v[1]) + ", " +
                textoNumero(v[2]) + ") es nula";
@@ -110,9 +109,8 @@ std::vector<CasoSismico> leerCasos(claseLeerArchivo& lector, const std::vector<E
             continue;
         }
         const std::string nombre = lector.getPalabra(etiquetaSismo, n, 1);
-        const auto espectro =
-            std::find_if(espectros.begin(), espectros.end(),
-                         [&](const Espectro& e) { return e.nombre == nombre; });
+        const auto espectro = std::find_if(espectros.begin(), espectros.end(),
+                                           [&](const Espectro& e) { return e.nombre == nombre; });
         if (espectro == espectros.end()) {
             errores.error(inicio + " " + textoEspectroDesconocido(nombre, espectros));
             continue;
@@ -141,8 +139,7 @@ DatosSismicos leerDatosSismicos(claseLeerArchivo& lector, ErroresEntrada& errore
     datos.espectros = leerEspectros(lector, errores);
     datos.casos = leerCasos(lector, datos.espectros, errores);
     if (!datos.casos.empty())
-        std::cout << "lectura de casos sísmicos OK Num Casos = " << datos.casos.size()
-                  << std::endl;
+        std::cout << "lectura de casos sísmicos OK Num Casos = " << datos.casos.size() << std::endl;
     return datos;
 }
 
@@ -156,9 +153,9 @@ void exigirModos(const DatosSismicos& sismo, const DatosModales& modales, Errore
 void revisarCasosSismicos(const DatosSismicos& sismo, const std::vector<BloqueCarga>& aplicados,
                           ErroresEntrada& errores) {
     for (const CasoSismico& c : sismo.casos) {
-        const auto bloque = std::find_if(aplicados.begin(), aplicados.end(), [&](const BloqueCarga& b) {
-            return b.grupo.nombre == c.caso;
-        });
+        const auto bloque =
+            std::find_if(aplicados.begin(), aplicados.end(),
+                         [&](const BloqueCarga& b) { return b.grupo.nombre == c.caso; });
         if (bloque != aplicados.end())
             errores.error(etiquetaSismo + " el caso " + c.caso +
                           " es sísmico y también tiene cargas (" + bloque->etiqueta +

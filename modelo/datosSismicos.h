@@ -3,18 +3,17 @@
 // as the loader read and checked them.
 #pragma once
 
+#include <Eigen/Dense>
 #include <string>
 #include <vector>
-
-#include <Eigen/Dense>
 
 // Spectral acceleration against period: points with ascending periods,
 // straight lines between them, the first value below the first period and
 // the last one above the last.
 struct Espectro {
     std::string nombre;
-    std::vector<double> periodos;      // s, ascending
-    std::vector<double> aceleraciones; // the model's acceleration units, >= 0
+    std::vector<double> periodos;       // s, ascending
+    std::vector<double> aceleraciones;  // the model's acceleration units, >= 0
 
     double aceleracion(double periodo) const;
 };

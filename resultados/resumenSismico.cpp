@@ -1,19 +1,13 @@
 #include "resultados/resumenSismico.h"
 
-#include <cstdio>
 #include <iostream>
 #include <string>
 
 #include "elementos/avisos.h"
 #include "modelo/globales.h"
+#include "resultados/paginaHtml.h"
 
 namespace {
-
-std::string g(double v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6g", v);
-    return buffer;
-}
 
 // Below this share of the mass along its direction a case misses modes that
 // matter (the usual criterion of the design codes).
@@ -31,14 +25,14 @@ void imprimirResumenSismico(const ResultadoAnalisis& analisis) {
         const RespuestaSismica& r = analisis.sismo.casos[k];
         const Eigen::Vector3d& d = c.direccion;
         std::cout << "  Caso " << c.caso << " (espectro "
-                  << datos.espectros[static_cast<std::size_t>(c.espectro)].nombre
-                  << ", dirección (" << g(d.x()) << ", " << g(d.y()) << ", " << g(d.z())
-                  << "), ζ = " << g(c.amortiguamiento) << "): masa modal en la dirección "
-                  << g(100 * r.fraccionMasa) << " %, cortante basal " << g(r.cortanteBasal)
-                  << std::endl;
+                  << datos.espectros[static_cast<std::size_t>(c.espectro)].nombre << ", dirección ("
+                  << numeroInforme(d.x()) << ", " << numeroInforme(d.y()) << ", "
+                  << numeroInforme(d.z()) << "), ζ = " << numeroInforme(c.amortiguamiento)
+                  << "): masa modal en la dirección " << numeroInforme(100 * r.fraccionMasa)
+                  << " %, cortante basal " << numeroInforme(r.cortanteBasal) << std::endl;
         if (r.fraccionMasa < fraccionMinima)
             avisar(nombreArchivo, "sismo: los modos del caso " + c.caso + " captan el " +
-                                      g(100 * r.fraccionMasa) +
+                                      numeroInforme(100 * r.fraccionMasa) +
                                       " % de la masa en su dirección, menos del 90 %; pida más "
                                       "modos en modos:");
     }

@@ -36,7 +36,8 @@ TEST(Espectro, InterpolaEntrePuntosYSeQuedaEnLosExtremos) {
     const Espectro e{"S", {0.2, 0.5, 2.0}, {3.0, 6.0, 1.5}};
     const struct {
         double T, Sa;
-    } casos[] = {{0.0, 3.0}, {0.2, 3.0}, {0.35, 4.5}, {0.5, 6.0}, {1.25, 3.75}, {2.0, 1.5}, {9.0, 1.5}};
+    } casos[] = {{0.0, 3.0},   {0.2, 3.0}, {0.35, 4.5}, {0.5, 6.0},
+                 {1.25, 3.75}, {2.0, 1.5}, {9.0, 1.5}};
     for (const auto& c : casos) EXPECT_NEAR(e.aceleracion(c.T), c.Sa, 1e-12) << "T = " << c.T;
 }
 
@@ -177,8 +178,7 @@ TEST(ResumenSismico, AvisaCuandoLosModosCaptanMenosDel90PorCiento) {
     const double primera = p.gamma[0] * p.gamma[0] / (DosPisos::m1 + DosPisos::m2);
     ASSERT_LT(primera, 0.9);
     EXPECT_NEAR(analisisDePrueba().sismo.casos[0].fraccionMasa, primera, 1e-9);
-    EXPECT_NE(resumen.find("Caso E (espectro S, dirección (1, 0, 0), ζ = 0.05)"),
-              std::string::npos)
+    EXPECT_NE(resumen.find("Caso E (espectro S, dirección (1, 0, 0), ζ = 0.05)"), std::string::npos)
         << resumen;
     EXPECT_NE(resumen.find("menos del 90 %; pida más modos"), std::string::npos) << resumen;
 }
