@@ -18,15 +18,16 @@ SOBRE_CONSOLA=1000x720+0+0  # the console lines are in the window's bottom 80 ro
 LINEA=400x20+0+780          # the command line
 
 # xdotool types a capital outside the keymap as its small letter: the Í goes as
-# Shift with the key, as a Spanish keyboard gives it.
+# Shift with the key, as a Spanish keyboard gives it. The pauses leave a
+# sanitized build on a loaded machine time to draw before each capture.
 bash "$DRIVER" s "$VELMORA" modelo.txt -- \
-    esperar:'OK$' pausa:0.5 escribir:plotMy captura:sinCombo escribir:combo \
-    teclear:'S?SMICO' captura:pregunta \
+    esperar:'OK$' pausa:0.5 escribir:plotMy pausa:1 captura:sinCombo escribir:combo \
+    teclear:'S?SMICO' pausa:0.5 captura:pregunta \
     tecla:BackSpace tecla:BackSpace tecla:BackSpace tecla:BackSpace tecla:BackSpace \
-    tecla:BackSpace tecla:shift+Iacute teclear:SMICO captura:acento \
-    tecla:Return pausa:0.3 captura:encendido \
-    escribir:combo tecla:Up tecla:Up captura:historia tecla:Return pausa:0.3 captura:apagado \
-    escribir:combo escribir:sísmico pausa:0.3 captura:minusculas \
+    tecla:BackSpace tecla:shift+Iacute teclear:SMICO pausa:0.5 captura:acento \
+    tecla:Return pausa:1 captura:encendido \
+    escribir:combo tecla:Up tecla:Up pausa:0.5 captura:historia tecla:Return pausa:1 \
+    captura:apagado escribir:combo escribir:sísmico pausa:1 captura:minusculas \
     tecla:Escape > s.log 2>&1
 rc=$?
 cat s.log
