@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "analisis/combinacionSismica.h"
 #include "analisis/entrega.h"
@@ -185,10 +186,15 @@ std::string tituloCombinacion(const ResultadoAnalisis& analisis, int j) {
 
 // The seismic cases of combination j, "E, E2", or "" for a static one.
 std::string casosSismicos(const ResultadoAnalisis& analisis, int j) {
+    std::vector<std::string> vistos;
     std::string casos;
-    for (const std::string& caso : analisis.modelo.combinaciones[static_cast<std::size_t>(j)].casos)
-        if (analisis.modelo.sismo.casoSismico(caso) >= 0 && casos.find(caso) == std::string::npos)
-            casos += (casos.empty() ? "" : ", ") + caso;
+    for (const std::string& caso : analisis.modelo.combinaciones[static_cast<std::size_t>(j)].casos) {
+        if (analisis.modelo.sismo.casoSismico(caso) < 0 ||
+            std::find(vistos.begin(), vistos.end(), caso) != vistos.end())
+            continue;
+        vistos.push_back(caso);
+        casos += (casos.empty() ? "" : ", ") + caso;
+    }
     return casos;
 }
 

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "analisis/analisisModal.h"
+#include "analisis/analisisSismico.h"
 #include "analisis/funcionSolve.h"
 #include "analisis/resultadoAnalisis.h"
 #include "modelo/funcionLeerArchivo.h"
@@ -56,6 +57,15 @@ inline void resolverCargado(EntregaResultados entrega = EntregaResultados::compl
 inline void calcularModosCargados() {
     ResultadoAnalisis& a = analisisDePrueba();
     a.modos = funcionModal(a.modelo.modales);
+    mostrarAnalisis(a);
+}
+
+// The modes and the seismic cases of the model solved last, as the driver
+// runs them, kept in analisisDePrueba().
+inline void calcularModosYSismoCargados() {
+    ResultadoAnalisis& a = analisisDePrueba();
+    a.modos = funcionModal(a.modelo.modales);
+    a.sismo = calcularSismo(a.modelo.sismo, a.modos);
     mostrarAnalisis(a);
 }
 

@@ -22,9 +22,7 @@ const double kPi = std::acos(-1.0);
 std::string resolverConSismo(const std::string& modelo) {
     const std::string salida = cargarTexto(modelo);
     resolverCargado();
-    calcularModosCargados();
-    ResultadoAnalisis& a = analisisDePrueba();
-    a.sismo = calcularSismo(a.modelo.sismo, a.modos);
+    calcularModosYSismoCargados();
     return salida;
 }
 

@@ -10,7 +10,6 @@
 #include <functional>
 #include <string>
 
-#include "analisis/analisisSismico.h"
 #include "modelo/globales.h"
 #include "../unidad/cargarModelo.h"
 #include "prueba_dibujoComun.h"
@@ -224,10 +223,8 @@ TEST(DiagramaSismico, LaCombinacionSismicaDibujaSuMagnitudYNoTieneDeformada) {
         "seccionGenerica: C 0.01 2e-5 3e-5 4e-5 2e8 0.3 0  1\nmasaNudo: 10 0 0 0  2\n"
         "modos: 3 9.81 1\nespectro: S1  0 2  0.5 4  1 4  3 1\nsismo: E S1  1 0 0  0.05\n"
         "puntual: W 0 0 -1 0 0 0  2\ncombo: W 1 W\ncombo: E 1 E\n");
-    calcularModosCargados();
-    ResultadoAnalisis& a = analisisDePrueba();
-    a.sismo = calcularSismo(a.modelo.sismo, a.modos);
-    mostrarAnalisis(a);
+    calcularModosYSismoCargados();
+    const ResultadoAnalisis& a = analisisDePrueba();
     ASSERT_TRUE(a.sismo.calculados());
     flags[verValores] = 0;
     flags[verOrdenadas] = 0;

@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "../unidad/cargarModelo.h"
-#include "analisis/analisisSismico.h"
 #include "modelo/globales.h"
 #include "prueba_dibujoComun.h"
 #include "visor/analisisMostrado.h"
@@ -29,11 +28,8 @@ void cargarColumna() {
         "seccionGenerica: C 0.01 2e-5 3e-5 4e-5 2e8 0.3 0  7\nmasaNudo: 10 0 0 0  2\n"
         "modos: 3 9.81 1\nespectro: S1  0 2  0.5 4  1 4  3 1\nsismo: E S1  1 0 0  0.05\n"
         "puntual: W 2 0 0 0 0 0  2\ncombo: W 1 W\ncombo: E 1 E\n");
-    calcularModosCargados();
-    ResultadoAnalisis& a = analisisDePrueba();
-    a.sismo = calcularSismo(a.modelo.sismo, a.modos);
-    mostrarAnalisis(a);
-    ASSERT_TRUE(a.sismo.calculados());
+    calcularModosYSismoCargados();
+    ASSERT_TRUE(analisisDePrueba().sismo.calculados());
 }
 
 // The largest and smallest distance of the drawn polyline from the member's
