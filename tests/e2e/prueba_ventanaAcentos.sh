@@ -25,9 +25,9 @@ bash "$DRIVER" s "$VELMORA" modelo.txt -- \
     teclear:'S?SMICO' pausa:0.5 captura:pregunta \
     tecla:BackSpace tecla:BackSpace tecla:BackSpace tecla:BackSpace tecla:BackSpace \
     tecla:BackSpace tecla:shift+Iacute teclear:SMICO pausa:0.5 captura:acento \
-    tecla:Return pausa:1 captura:encendido \
-    escribir:combo tecla:Up tecla:Up pausa:0.5 captura:historia tecla:Return pausa:1 \
-    captura:apagado escribir:combo escribir:sísmico pausa:1 captura:minusculas \
+    tecla:Return pausa:3 captura:encendido \
+    escribir:combo tecla:Up tecla:Up pausa:0.5 captura:historia tecla:Return pausa:3 \
+    captura:apagado escribir:combo escribir:sísmico pausa:3 captura:minusculas \
     tecla:Escape > s.log 2>&1
 rc=$?
 cat s.log
